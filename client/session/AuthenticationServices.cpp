@@ -58,8 +58,10 @@ Promise<Ref<PlxPlayer>> AuthenticationServices::Login(const String& userName, co
   refusalTold = false;
   return SignIn(userName, password, revision)
       .Done(this, [this](const Ref<PlxPlayer>& player) { OnLoginSucceeded.Raise(player); })
-      .Fail(this, [this](const Reason& reason) {
-        if (!std::exchange(refusalTold, false)) OnLoginFailed.Raise(reason.Code().value_or(kNoCode));
+      // Whatever fails once the server has accepted the name and password, as a template that cannot be loaded, is
+      // no refusal of them.
+      .Fail(this, [this] {
+        if (!std::exchange(refusalTold, false)) OnLoginFailed.Raise(kNoCode);
       });
 }
 

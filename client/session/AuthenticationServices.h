@@ -13,7 +13,8 @@ class PlxPlayerInfoTO;
 /// Signs the player in and out, keeps the session alive, and finishes new accounts.
 class AuthenticationServices : public ServiceManager {
  public:
-  /// What OnLoginFailed carries for a failure that has no application code, such as a lost connection.
+  /// What OnLoginFailed carries for a failure that is no refusal of the name or password, such as a lost connection or
+  /// a template of the player's that cannot be loaded.
   static constexpr int kNoCode = -1;
 
   int sitePin = 9362;

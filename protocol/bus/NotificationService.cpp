@@ -1,6 +1,7 @@
 #include "protocol/bus/NotificationService.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <string>
 #include <utility>
@@ -22,7 +23,7 @@ struct Channel {
   const std::type_info* signature;
   bool keepsMessages = false;
   Listeners listeners = {};
-  std::vector<Delivery> kept = {};
+  std::deque<Delivery> kept = {};
 };
 
 std::map<std::string, Channel, std::less<>> channels;
@@ -73,15 +74,21 @@ void NotificationServiceInternal::Add(std::string_view name, const std::type_inf
     return;
   }
   listener.Weaken();
-  channel->listeners.push_back(listener);
-  for (const Delivery& delivery : std::exchange(channel->kept, {})) {
+  // The first listener hears what was kept before anything new: while it does, what is posted here is kept too.
+  Channel* const opened = channel;
+  while (channel->listeners.empty() && !channel->kept.empty()) {
+    const Delivery delivery = std::move(channel->kept.front());
+    channel->kept.pop_front();
     Guarded(kFailurePlace, [&] { delivery(listener); });
+    channel = Find(name);
+    if (channel != opened || *channel->signature != signature) return;  // the bus was emptied meanwhile
   }
+  channel->listeners.push_back(listener);
 }
 
 void NotificationServiceInternal::Remove(std::string_view name, const std::type_info& signature,
-                                         const detail::Callback& listener) {
-  if (!channels.contains(name)) Log::Warning("Not removing {}", name);
+                                         const detail::Callback& listener, bool warnWhenMissing) {
+  if (warnWhenMissing && !channels.contains(name)) Log::Warning("Not removing {}", name);
   Channel* channel = Find(name);
   if (!channel) return;
   if (*channel->signature != signature) {

@@ -40,7 +40,9 @@ class NotificationServiceInternal {
 
  protected:
   static void Add(std::string_view channel, const std::type_info& signature, detail::Callback listener);
-  static void Remove(std::string_view channel, const std::type_info& signature, const detail::Callback& listener);
+  /// Only the bus of one argument warns of a channel that is not there.
+  static void Remove(std::string_view channel, const std::type_info& signature, const detail::Callback& listener,
+                     bool warnWhenMissing);
   static void Post(std::string_view channel, const std::type_info& signature, NotificationMode mode, Delivery delivery);
 };
 
@@ -56,7 +58,7 @@ class NotificationService : public NotificationServiceInternal {
     Add(channel, typeid(Listener), listener);
   }
   static void RemoveListener(std::string_view channel, const Listener& listener) {
-    Remove(channel, typeid(Listener), listener);
+    Remove(channel, typeid(Listener), listener, sizeof...(Args) == 1);
   }
 
   static void Notify(std::string_view channel, const Args&... args,

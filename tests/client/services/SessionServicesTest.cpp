@@ -125,12 +125,13 @@ TEST_F(SessionServicesTest, ALoginAlwaysTellsHowItEnded) {
   server->RefuseNext<PlxLoginSvc>(7);
   EXPECT_TRUE(Rejects(authentication->Login("ben", "secret", "1")));
   EXPECT_EQ(order, "told logged ") << "A refused login is told before it is logged";
+  // Neither a pet that cannot be loaded once the login was accepted nor an answer that never came refuses the name or
+  // the password.
   server->RefuseNext<PlxGetAvatarsSvc>(8);
   EXPECT_TRUE(Rejects(authentication->Login("ben", "secret", "1")));
-  // An answer that never came refuses neither the name nor the password.
   server->TimeOutNext<PlxLoginSvc>();
   EXPECT_TRUE(Rejects(authentication->Login("ben", "secret", "1")));
-  EXPECT_EQ(failures, (List<int>{7, 8, AuthenticationServices::kNoCode}));
+  EXPECT_EQ(failures, (List<int>{7, AuthenticationServices::kNoCode, AuthenticationServices::kNoCode}));
 
   EXPECT_TRUE(Await(authentication->Login("ben", "secret", "1"))->activePlayerAvatar->avatar);
   EXPECT_EQ(Decrypt(server->Sent<PlxLoginSvc>().Last()->password), "secret");

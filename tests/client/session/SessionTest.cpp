@@ -10,6 +10,7 @@
 #include "core/diagnostics/Log.h"
 #include "core/time/Clock.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AnalyticsFile.h"
 #include "engine/scene/World.h"
 #include "protocol/codec/PlxBitProtocolCodec.h"
 #include "protocol/codec/PlxCommsException.h"
@@ -254,6 +255,25 @@ class SessionTest : public testing::Test {
   Weak<RootListener> listener;
 };
 
+// The clock keeps the offset that it learnt, and shows the hour as a twelve-hour clock does, with no AM or PM.
+TEST(PibbTime, KeepsTheServersOffsetAndShowsATwelveHourClock) {
+  ManualClock clock(DateTime(2024, 6, 1, 9, 54, 59));
+  EXPECT_EQ(PibbTime::TimeString(), "09:54:59 ZT") << "Without a clock the device's time";
+  const auto pibb = Spawn<PibbTime>("PibbTime");
+  pibb->Initialize(DateTime(2024, 6, 1, 13, 5, 9));
+  const struct {
+    double later;
+    const char* shown;
+  } cases[] = {{0, "01:05:09 ZT"}, {3600, "02:05:09 ZT"}, {11 * 3600 + 24 * 60 + 51, "12:30:00 ZT"}};
+  for (const auto& [later, shown] : cases) {
+    clock.SetUtcNow(DateTime(2024, 6, 1, 9, 54, 59) + TimeSpan::FromSeconds(later));
+    EXPECT_EQ(PibbTime::Time() - Clock::Now(), TimeSpan::FromSeconds(3 * 3600 + 10 * 60 + 10));
+    EXPECT_EQ(PibbTime::TimeString(), shown);
+  }
+  DestroyNow(pibb->Object());
+  EXPECT_EQ(PibbTime::Time(), Clock::Now());
+}
+
 TEST_F(SessionTest, TheHeartbeatReportsInputAndSetsTheClock) {
   const ManualClock clock;
   Spawn<PibbTime>("PibbTime", context->Object());
@@ -388,6 +408,33 @@ TEST_F(SessionTest, ALostConnectionSignsInAgainBeforeAnythingElse) {
   EXPECT_EQ(syncRelogin->uid, kAda);
   EXPECT_EQ(syncRelogin->token, "pass");
   EXPECT_EQ(syncRelogin->maxVisSize, SessionManager::kMaxVisibility);
+}
+
+TEST_F(SessionTest, OnlyAFirstAttemptThatFailsCountsAsNoConnection) {
+  const auto failedConnections = [] {
+    int count = 0;
+    for (const Json& event : AnalyticsFile::Read())
+      count += event["parameters"]["Type"].ToString() == R"("CouldNotConnect")";
+    return count;
+  };
+  ManualClock clock;
+  script->cut = {1};
+  RunFrames(2);
+  EXPECT_EQ(listener->heard, "lost ");
+  EXPECT_EQ(failedConnections(), 0);
+
+  const auto other = Spawn<SessionContext>("Other");
+  other->Object()->AddComponent<RootListener>();
+  other->SessionMgr()->makeTransport = [script = script] { return New<ScriptedTransport>(script); };
+  script->refused = {3};
+  const auto server = New<Server>();
+  server->url = "user";
+  server->port = 3;
+  other->ConnectToUserServer(server);
+  RunFrames(2);
+  clock.AdvanceSeconds(6);
+  RunFrames(2);
+  EXPECT_EQ(failedConnections(), 1) << script->connections;
 }
 
 TEST_F(SessionTest, BeforeLoginAReconnectionNeedsNoSignIn) {

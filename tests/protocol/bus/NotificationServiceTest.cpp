@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
+#include "core/diagnostics/Log.h"
 #include "protocol/bus/NotificationService.h"
 #include "tests/support/Failures.h"
 
@@ -34,6 +36,19 @@ TEST(Bus, AQueuedChannelKeepsMessagesForItsFirstListenerOnly) {
   EXPECT_EQ(second.heard, "35");
 }
 
+// What the first listener hears while the kept messages reach it, as what it posts itself, comes after them.
+TEST(Bus, KeptMessagesComeBeforeAnyNewOne) {
+  std::string heard;
+  Bus::Notify("mail", 1, NotificationMode::QUEUED);
+  Bus::Notify("mail", 2, NotificationMode::QUEUED);
+  Bus::AddListener("mail", {kNoOwner, [&](int value) {
+                              heard += std::to_string(value);
+                              if (value == 1) Bus::Notify("mail", 3);
+                            }});
+  Bus::Notify("mail", 4);
+  EXPECT_EQ(heard, "1234");
+}
+
 TEST(Bus, APlainChannelEndsWithItsLastListener) {
   Listener removed;
   Bus::AddListener("news", removed.Handler());
@@ -65,6 +80,18 @@ TEST(Bus, AChannelCarriesOneSignature) {
   EXPECT_THROW(Other::RemoveListener("news", [] {}), Bus::ListenerException);
   Bus::Notify("news", 1);
   EXPECT_EQ(listener.heard, "1");
+}
+
+TEST(Bus, OnlyTheOneArgumentBusWarnsOfAChannelThatIsNotThere) {
+  using Pairs = NotificationService<int, int>;
+  std::vector<std::string> warnings;
+  const Log::Listener log([&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Warning) warnings.emplace_back(line);
+  });
+  Pairs::RemoveListener("nobody", [](int, int) {});
+  EXPECT_EQ(warnings, std::vector<std::string>{});
+  Bus::RemoveListener("nobody", [](int) {});
+  EXPECT_EQ(warnings, std::vector<std::string>{"Not removing nobody"});
 }
 
 TEST(Bus, AListenerMayEmptyTheBusWhileItIsCalled) {
