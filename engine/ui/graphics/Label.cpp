@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/text/Utf8.h"
+#include "engine/text/Fonts.h"
 #include "engine/text/ShapedText.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/GraphicEffect.h"
@@ -156,7 +157,9 @@ std::optional<float> Label::LeastLength(int axis) const {
   if (format.minSize > 0) format.size = std::min(format.minSize, format.size);
   const float width = GetRect().Area().width;
   if (format.ellipsis) format.wrap = false;
-  return Shaped().Measure(format, width > 0 ? width : ShapedText::kUnbounded).y;
+  const float measured = Shaped().Measure(format, width > 0 ? width : ShapedText::kUnbounded).y;
+  // Nor do the text's own line breaks keep more: they are cut like the rest.
+  return format.ellipsis ? std::min(measured, format.size * (Fonts::kAscent + Fonts::kDescent)) : measured;
 }
 
 void Label::SetMarks(std::optional<Marks> value) {

@@ -303,6 +303,31 @@ TEST_F(ChatBubbleTest, AMirroredBubbleKeepsItsTextReadable) {
   EXPECT_GT(text->LocalScale().x * bubble->Object()->LocalScale().x, 0);
 }
 
+/// Another player's line is no longer than the chat field lets one be typed, unless their client was altered: such a
+/// line is cut, so that the bubble over their pet never covers the screen.
+TEST_F(ChatBubbleTest, ALineLongerThanTheFieldTakesIsCutToAFewLines) {
+  TestContent content;
+  const Weak<SceneObject> canvas = content.Instantiate("{from: Kit/Screen}");
+  const auto made =
+      Instantiate(Resources::Load<Template>("UI/Controls/SpeechBubble"), canvas)->GetComponent<ChatBubble>();
+  std::string words;
+  for (int word = 0; word < 300; ++word) words += "hello ";
+  const std::string breaks = "a" + std::string(30, '\n') + "b";
+  for (const auto& [line, cut] : std::vector<std::pair<std::string, bool>>{
+           {"Hello ben! How are you today? Shall we play at the arcade later on? See you soon!", false},
+           {std::string(80, 'W'), false},
+           {words, true},
+           {std::string(400, 'x'), true},
+           {breaks, true}}) {
+    made->RenderChatMessage(String(line), false);
+    driver.Advance(0.2f);
+    const Vector2 size = UiRect::Of(made->Object())->Size();
+    EXPECT_LE(size.x, 400) << line.size();
+    EXPECT_LE(size.y, 220) << line.size();
+    EXPECT_EQ(made->FindInChildren<Label>()->Arranged().truncated, cut) << line.size();
+  }
+}
+
 }  // namespace
 /// A pet near the top of the screen, with a long line said just before by another over the same spot: the pet's own
 /// line cannot go above, so it goes aside or below, keeps off the pet, and its tail turns toward the pet's head.

@@ -14,6 +14,7 @@
 #include "world/social/keyboard/ChatKeyboard.h"
 #include "world/social/keyboard/ChatKeyboardKey.h"
 #include "world/social/keyboard/ChatKeyboardKeysData.h"
+#include "world/social/keyboard/VirtualKeyboard.h"
 
 namespace pelluna {
 namespace {
@@ -99,6 +100,30 @@ TEST_F(KeyboardTest, TypingOverASelectionReplacesIt) {
   EXPECT_EQ(field->Text(), "hao");
   EXPECT_EQ(field->Caret(), 2);
   EXPECT_EQ(field->SelectionAnchor(), 2);
+}
+
+// A held key types at once, again once it has been held 0.63 s and 0.05 s more, then every 0.05 s, and a finger that
+// slides off it stops it at once.
+TEST_F(KeyboardTest, AHeldBackspaceRepeatsAfterAPauseUntilTheFingerSlidesOff) {
+  const auto board = Spawn<VirtualKeyboard>("Plain");
+  board->UseInputField(field);
+  const auto backspace = Key(layout.rows[0].keys[10]);
+  backspace->Setup(board, layout.rows[0].keys[10], "");
+  field->SetText(String(std::string(40, 'a')));
+  field->Select(40, 40);
+  const auto deleted = [&] { return 40 - field->Text().Length(); };
+  backspace->OnPointerDown(nullptr);
+  EXPECT_EQ(deleted(), 1);
+  RunSeconds(0.6f);
+  EXPECT_EQ(deleted(), 1) << "no repeat in the first 0.63 s";
+  RunSeconds(0.1f);
+  EXPECT_EQ(deleted(), 2) << "the first repeat about 0.68 s after the press";
+  RunSeconds(0.5f);
+  EXPECT_NEAR(deleted(), 12, 1) << "one every 0.05 s after that";
+  const int held = deleted();
+  backspace->OnDrag(nullptr);
+  RunSeconds(0.5f);
+  EXPECT_EQ(deleted(), held);
 }
 
 TEST_F(KeyboardTest, DictationPutsWhatWasHeardInTheFieldButNotAFailure) {

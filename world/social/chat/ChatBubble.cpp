@@ -34,12 +34,19 @@ Routine ChatBubble::Expire() {
   Destroy(Object());
 }
 
-void ChatBubble::LateUpdate() { Place(); }
+void ChatBubble::LateUpdate() {
+  if (followed && !transformToFollow && !IsBeingDestroyed) {
+    IsBeingDestroyed = true;
+    return Destroy(Object());
+  }
+  Place();
+}
 
 void ChatBubble::Place() {
   const Weak<Camera> camera = Camera::Main();
   const Weak<UiRect> parent = Object()->Parent() ? UiRect::Of(Object()->Parent()) : nullptr;
   if (!transformToFollow || !camera || !parent) return;
+  followed = true;
   const Vector2 size = parent->Size();
   const Vector3 point = camera->WorldToViewportPoint(transformToFollow->Position());
   if (point.z <= 0) {

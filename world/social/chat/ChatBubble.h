@@ -32,6 +32,8 @@ class ChatBubble : public ChatBubbleBase {
   Routine Expire();
 
   RoutineHandle currentTimerCoroutine;
+  /// It has stood over what it follows, so that one gone since, as the pet of a player who left, takes the line along.
+  bool followed = false;
   /// Where the template puts the tail, under the middle of the bubble.
   std::optional<Vector2> tailRest;
 };
