@@ -146,6 +146,9 @@ class PlayerAvatarController : public BaseAvatarController, public ISyncControll
   void FollowEarlyMoves();
   void Follow(const PlxPlayerMoveNotifyRequest& move);
   void SetTargetObject(Ref<PlxClientNotify> push);
+  Routine HeadForGrantedSeat(Ref<PlxOIDIntPair> seat);
+  /// Between the ground and a seat, when it takes no target.
+  bool IsHopping() const;
   void KickedOutOfLocation(Ref<PlxClientNotify> push);
 
   Routine WaitForTarget(Ref<PlxOIDIntPair> target);
@@ -187,6 +190,7 @@ class PlayerAvatarController : public BaseAvatarController, public ISyncControll
   Weak<BabyGrowth> currentBabyGrowth;
   RoutineHandle growthPanelRoutine;
   RoutineHandle seatRoutine;
+  RoutineHandle grantedSeatRoutine;
 };
 
 }  // namespace pelluna

@@ -21,6 +21,7 @@
 #include "protocol/model/world/PlxReserveState.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/outfits/OutfitController.h"
+#include "world/characters/pets/PetController.h"
 #include "world/characters/players/PlayerController.h"
 #include "world/characters/players/PlayerInstancesController.h"
 #include "world/social/chat/ChatBubble.h"
@@ -170,11 +171,25 @@ void PlayerAvatarController::SetTargetObject(Ref<PlxClientNotify> push) {
   const auto state = push->BodyAs<PlxReserveObjectNotify::PlxRequest>()->reserveState;
   if (!state || state->playerVillagerID != Id() || !state->objectOrdinalPair || !controller) return;
   if (state->pid != Owner()->Id() || state->pid == GetSession()->Player()->oid) return;
-  if (state->reserved) {
+  grantedSeatRoutine.Stop();
+  if (state->reserved && IsHopping()) {
+    grantedSeatRoutine = StartRoutine(HeadForGrantedSeat(state->objectOrdinalPair));
+  } else if (state->reserved) {
     controller->SetTarget(state->objectOrdinalPair, true);
   } else {
     OnSeatReleased(*state->objectOrdinalPair);
   }
+}
+
+bool PlayerAvatarController::IsHopping() const {
+  const auto pet = controller.As<PetController>();
+  return pet && pet->GetState() == PetController::ControllerState::OffMesh;
+}
+
+// Pushes can come close together: a pet still hopping off its last seat takes no target, and would not sit down.
+Routine PlayerAvatarController::HeadForGrantedSeat(Ref<PlxOIDIntPair> seat) {
+  while (IsHopping()) co_await NextFrame();
+  if (controller) controller->SetTarget(seat, true);
 }
 
 void PlayerAvatarController::KickedOutOfLocation(Ref<PlxClientNotify> push) {

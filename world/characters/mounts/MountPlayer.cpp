@@ -223,7 +223,8 @@ void MountPlayer::OnUnmountImmediate(const Weak<SceneObject>& mountPoint, const 
 
 void MountPlayer::TakeSeatedLayer() {
   if (!GetComponent<PlacedItemController>()) return;
-  if (!saveLayer) saveLayer = Object()->GetLayer();
+  // Each seating remembers the layer of the moment, so a pet that joins another leaves the item on the seated layer.
+  saveLayer = Object()->GetLayer();
   SetItemLayer(*Object(), Layer::kLargeItems);
 }
 

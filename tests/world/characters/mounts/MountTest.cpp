@@ -10,6 +10,7 @@
 #include "world/characters/mounts/MountPlayer.h"
 #include "world/characters/mounts/MountingPoint.h"
 #include "world/characters/vehicles/Stroller.h"
+#include "world/homes/placement/PlacedItemController.h"
 
 namespace pelluna {
 namespace {
@@ -202,6 +203,36 @@ TEST_F(MountTest, TheServerGrantsASeatOrTheReservationIsRejected) {
   EXPECT_EQ(Await(free->Reserve(free->GetMountingPoint(1), PetId(1)))->ToString(),
             PlxOIDIntPair(free->Id(), 0).ToString());
   EXPECT_EQ(server->Sent<PlxReserveObjectSvc>().Count(), sent);
+}
+
+TEST_F(MountTest, EachSeatingRemembersTheLayerThatTheItemHasThen) {
+  const auto sofa = content.Instantiate(R"({position: [0, 0, 4], BoxCollider: {size: [1.2, 1, 1]},
+    PlacedItemController: , MountPlayer: {waitsAtStart: true},
+    /Seat0: {position: [-0.3, 0.5, 0], MountingPoint: }, /Seat1: {position: [0.3, 0.5, 0], MountingPoint: }})");
+  const auto item = MakeItem(40);
+  item->item = WithId<PlxItem>(TemplateId(40));
+  const auto mount = sofa->GetComponent<MountPlayer>();
+  RunFrames(2);
+  sofa->GetComponent<PlacedItemController>()->SetPlayerItem(item, nullptr, false);
+  ASSERT_EQ(sofa->GetLayer(), Layer::kItems);
+  const auto other = content.Instantiate("{from: /delivered/pets/puppy/PuppyAdult, position: [3, 0, 3]}", stable)
+                         ->GetComponent<PetController>();
+  RunFrames(2);
+  const auto first = SpawnInactive<PlayerAvatarController>("First");
+  const auto second = SpawnInactive<PlayerAvatarController>("Second");
+  const auto layerAfter = [&](auto step) {
+    step();
+    return sofa->GetLayer();
+  };
+
+  EXPECT_EQ(layerAfter([&] { mount->MountImmediately(first, pet, {}, 0); }), Layer::kLargeItems);
+  EXPECT_EQ(layerAfter([&] { mount->OnUnmountImmediate(mount->SeatAt(0)->Object(), first); }), Layer::kItems);
+
+  // The second pet sits down while the item is on the seated layer, and keeps it there for good.
+  mount->MountImmediately(first, pet, {}, 0);
+  mount->MountImmediately(second, other, {}, 1);
+  EXPECT_EQ(layerAfter([&] { mount->OnUnmountImmediate(mount->SeatAt(0)->Object(), first); }), Layer::kLargeItems);
+  EXPECT_EQ(layerAfter([&] { mount->OnUnmountImmediate(mount->SeatAt(1)->Object(), second); }), Layer::kLargeItems);
 }
 
 TEST_F(MountTest, AWornItemWithoutAModelLeavesThePetOnFoot) {
