@@ -194,6 +194,8 @@ class HomeTheme : public BaseController {
   int currentNoOfRooms = 0;
   bool loadingStatus = false;
   bool replacingWalls = false;
+  /// Set once the home follows its service's items; a home left before its rooms came never did.
+  bool listensToItems = false;
 };
 
 }  // namespace pelluna

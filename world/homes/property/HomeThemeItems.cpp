@@ -1,5 +1,7 @@
 // How the tiles of a property are filled with items and pets, and follow the item service.
 
+#include <utility>
+
 #include "client/services/homes/HomeServices.h"
 #include "client/session/SessionManager.h"
 #include "client/shell/assets/DownloadManager.h"
@@ -61,11 +63,14 @@ void HomeTheme::ListenToItems() {
   services->SubscribeToUpdates({this, &HomeTheme::OnItemUpdate});
   services->OnParentUpdated.Add(this, &HomeTheme::OnParentUpdated);
   services->OnParentChanged.Add(this, &HomeTheme::OnItemParentChanged);
+  listensToItems = true;
 }
 
 void HomeTheme::StopListening() {
   playerMaze->OnAddPropertyAttribute.RemoveAll(this);
   playerMaze->OnRemovePropertyAttribute.RemoveAll(this);
+  // A home left before its rooms came never followed its items.
+  if (!std::exchange(listensToItems, false)) return;
   services->UnSubscribeToAdds({this, &HomeTheme::OnAddItem});
   services->UnSubscribeToRemoves({this, &HomeTheme::OnItemRemove});
   services->UnSubscribeToTransfers({this, &HomeTheme::OnItemTransferred});

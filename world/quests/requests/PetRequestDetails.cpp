@@ -141,7 +141,7 @@ void PetRequestDetails::OnDataAvailable(std::optional<bool> value) {
   } else {
     StartRoutine(ShowBubbleAtFrameEnd());
   }
-  if (timerUpdate) timerUpdate->SetText(String());
+  ShowTimeLeft(String());
   CallAfter(kNotifyDelay, &Self::NotifyState);
   controller->OnDataAvailable.Remove(this, &Self::OnDataAvailable);
 }
@@ -154,6 +154,12 @@ void PetRequestDetails::SubstituteDescription() {
   if (!description) return;
   TextUtilities::SubstituteKeywords(GetSessionContext(), description->Text(), item,
                                     {this, [this](const String& text) { SetDescription(text); }});
+}
+
+void PetRequestDetails::ShowTimeLeft(const String& text) {
+  if (!timerUpdate) return;
+  timerUpdate->SetText(text);
+  Show(timerUpdate->Object(), !text.IsEmpty());
 }
 
 Routine PetRequestDetails::ShowBubbleAtFrameEnd() {
@@ -176,7 +182,7 @@ void PetRequestDetails::Update() {
   controller->TimeLeft -= Time::Delta();
   if (timerUpdate) {
     const TimeSpan left = TimeSpan::FromSeconds(std::max(0.0f, controller->TimeLeft));
-    timerUpdate->SetText(fmt::format("{:02}:{:02} ", left.Minutes(), left.Seconds()));
+    ShowTimeLeft(fmt::format("{:02}:{:02} ", left.Minutes(), left.Seconds()));
   }
   if (!underLimit && controller->TimeLeft < kUnderLimit) {
     underLimit = true;

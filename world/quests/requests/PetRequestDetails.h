@@ -56,6 +56,8 @@ class PetRequestDetails : public AvatarRequestDetails {
   void Finalize(int exitType);
   void SetDescription(const String& text);
   void SubstituteDescription();
+  /// Puts the time left on the countdown, whose pill shows only while it has a time to show.
+  void ShowTimeLeft(const String& text);
   Routine ShowBubbleAtFrameEnd();
   void SlideDown();
   bool IsSingleSession() const;
