@@ -146,12 +146,13 @@ void PlxRupChannel::Trace(std::string_view what, const PlxRupHeader& header, Byt
 
 void PlxRupChannel::ReceiveSynAck(const PlxRupHeader& header, ByteView payload) {
   if (!payload.empty()) {
-    return Log::Debug("{} unexpected data: {}-{}", Label(), header.SerializedLength(),
-                      header.SerializedLength() + payload.size());
+    return Log::Debug("{} unexpected data: {}-{}, local: {}, remote: {}", Label(), header.SerializedLength(),
+                      header.SerializedLength() + payload.size(), link->LocalEndpoint(), link->RemoteEndpoint());
   }
   if (header.acknowledge != sndSequence) {
-    return Log::Debug("{} unexpected acknowledge sequence: {}, expected: {}", Label(), header.ToString(),
-                      static_cast<uint32_t>(sndSequence));
+    return Log::Debug("{} unexpected acknowledge sequence: {}, expected: {}, local: {}, remote: {}", Label(),
+                      header.ToString(), static_cast<uint32_t>(sndSequence), link->LocalEndpoint(),
+                      link->RemoteEndpoint());
   }
   rcvSequence = SequenceAfter(header.sequence);
   AcknowledgeSends(header, true);

@@ -124,9 +124,10 @@ TEST_F(RupChannelTest, GivesUpOnAHandshakeThatGetsNoProperAnswer) {
   EXPECT_EQ(Sent(), (Texts{"SYN 0/0+0", "SYN 0/0+0"}));
   Pass(0.001);
   EXPECT_EQ(end.heard, (Texts{"connection timeout", "end"}));
-  EXPECT_EQ(Notes(),
-            (Texts{"RUP unexpected acknowledge sequence: SYN+ACK, s=999, a=2, w=100, o=0, expected: 1",
-                   "RUP unexpected data: 16-20", "RUP timer - connect (1 SynSnt) timed out after 15001 milliseconds"}));
+  EXPECT_EQ(Notes(), (Texts{"RUP unexpected acknowledge sequence: SYN+ACK, s=999, a=2, w=100, o=0, expected: 1, local: "
+                            "127.0.0.1:1, remote: 127.0.0.1:2",
+                            "RUP unexpected data: 16-20, local: 127.0.0.1:1, remote: 127.0.0.1:2",
+                            "RUP timer - connect (1 SynSnt) timed out after 15001 milliseconds"}));
 }
 
 TEST_F(RupChannelTest, NotesWhatItDropsOnPurpose) {
