@@ -177,6 +177,7 @@ void PetRequestDetails::Update() {
   if (timerUpdate) {
     const TimeSpan left = TimeSpan::FromSeconds(std::max(0.0f, controller->TimeLeft));
     timerUpdate->SetText(fmt::format("{:02}:{:02} ", left.Minutes(), left.Seconds()));
+    timerUpdate->Object()->SetActive(true);
   }
   if (!underLimit && controller->TimeLeft < kUnderLimit) {
     underLimit = true;
