@@ -35,6 +35,12 @@ Reaction ReactionTo(PlxRupHeader::Command command, Ps state) {
   }
 }
 
+/// The channel state as the logs name it, in lower case unlike the protocol states.
+std::string_view NameOf(Cs state) {
+  static constexpr std::string_view kNames[] = {"new", "opening", "open", "closing", "closed"};
+  return kNames[static_cast<int>(state)];
+}
+
 Cs ChannelStateOf(Ps state) {
   switch (state) {
     case Ps::New:
@@ -133,7 +139,7 @@ void PlxRupChannel::Dispatch(const PlxRupHeader& header, ByteView payload) {
       [[fallthrough]];
     case Bad:
       Log::Debug("{} protocol error, c={} {}, p={} {}, packet {}{}, local: {}, remote: {}", Label(),
-                 static_cast<int>(state), EnumName(state), static_cast<int>(psState), EnumName(psState),
+                 static_cast<int>(state), NameOf(state), static_cast<int>(psState), EnumName(psState),
                  payload.empty() ? "" : "DATA+", header.ToString(), link->LocalEndpoint(), link->RemoteEndpoint());
       return CloseNotify(nullptr, false);
   }
