@@ -35,6 +35,12 @@ Reaction ReactionTo(PlxRupHeader::Command command, Ps state) {
   }
 }
 
+/// The channel state as the logs name it, in lower case unlike the protocol states.
+std::string_view NameOf(Cs state) {
+  static constexpr std::string_view kNames[] = {"new", "opening", "open", "closing", "closed"};
+  return kNames[static_cast<int>(state)];
+}
+
 Cs ChannelStateOf(Ps state) {
   switch (state) {
     case Ps::New:
@@ -133,7 +139,7 @@ void PlxRupChannel::Dispatch(const PlxRupHeader& header, ByteView payload) {
       [[fallthrough]];
     case Bad:
       Log::Debug("{} protocol error, c={} {}, p={} {}, packet {}{}, local: {}, remote: {}", Label(),
-                 static_cast<int>(state), EnumName(state), static_cast<int>(psState), EnumName(psState),
+                 static_cast<int>(state), NameOf(state), static_cast<int>(psState), EnumName(psState),
                  payload.empty() ? "" : "DATA+", header.ToString(), link->LocalEndpoint(), link->RemoteEndpoint());
       return CloseNotify(nullptr, false);
   }
@@ -146,12 +152,13 @@ void PlxRupChannel::Trace(std::string_view what, const PlxRupHeader& header, Byt
 
 void PlxRupChannel::ReceiveSynAck(const PlxRupHeader& header, ByteView payload) {
   if (!payload.empty()) {
-    return Log::Debug("{} unexpected data: {}-{}", Label(), header.SerializedLength(),
-                      header.SerializedLength() + payload.size());
+    return Log::Debug("{} unexpected data: {}-{}, local: {}, remote: {}", Label(), header.SerializedLength(),
+                      header.SerializedLength() + payload.size(), link->LocalEndpoint(), link->RemoteEndpoint());
   }
   if (header.acknowledge != sndSequence) {
-    return Log::Debug("{} unexpected acknowledge sequence: {}, expected: {}", Label(), header.ToString(),
-                      static_cast<uint32_t>(sndSequence));
+    return Log::Debug("{} unexpected acknowledge sequence: {}, expected: {}, local: {}, remote: {}", Label(),
+                      header.ToString(), static_cast<uint32_t>(sndSequence), link->LocalEndpoint(),
+                      link->RemoteEndpoint());
   }
   rcvSequence = SequenceAfter(header.sequence);
   AcknowledgeSends(header, true);

@@ -124,9 +124,10 @@ TEST_F(RupChannelTest, GivesUpOnAHandshakeThatGetsNoProperAnswer) {
   EXPECT_EQ(Sent(), (Texts{"SYN 0/0+0", "SYN 0/0+0"}));
   Pass(0.001);
   EXPECT_EQ(end.heard, (Texts{"connection timeout", "end"}));
-  EXPECT_EQ(Notes(),
-            (Texts{"RUP unexpected acknowledge sequence: SYN+ACK, s=999, a=2, w=100, o=0, expected: 1",
-                   "RUP unexpected data: 16-20", "RUP timer - connect (1 SynSnt) timed out after 15001 milliseconds"}));
+  EXPECT_EQ(Notes(), (Texts{"RUP unexpected acknowledge sequence: SYN+ACK, s=999, a=2, w=100, o=0, expected: 1, local: "
+                            "127.0.0.1:1, remote: 127.0.0.1:2",
+                            "RUP unexpected data: 16-20, local: 127.0.0.1:1, remote: 127.0.0.1:2",
+                            "RUP timer - connect (1 SynSnt) timed out after 15001 milliseconds"}));
 }
 
 TEST_F(RupChannelTest, NotesWhatItDropsOnPurpose) {
@@ -252,7 +253,7 @@ TEST_F(RupChannelTest, AnswersThePeersFinAndAProtocolErrorWithItsOwnFin) {
   other.Arrive(Header(Header::SYN, 1000).Serialize());
   EXPECT_EQ(other.heard, Texts{"disconnected"});
   EXPECT_EQ(other.channel.GetProtocolState(), Ps::FinWt1);
-  EXPECT_EQ(Notes(), Texts{"RUP protocol error, c=2 Open, p=3 Open, packet SYN, s=1000, a=0, w=0, o=0, local: "
+  EXPECT_EQ(Notes(), Texts{"RUP protocol error, c=2 open, p=3 Open, packet SYN, s=1000, a=0, w=0, o=0, local: "
                            "127.0.0.1:1, remote: 127.0.0.1:2"});
 }
 
@@ -416,7 +417,7 @@ TEST_F(RupTransportTest, AFailureReleasesAReaderAndFailsAnOpen) {
     return noted;
   }();
   EXPECT_TRUE(
-      error.starts_with("RUP protocol error, c=2 Open, p=3 Open, packet FIN, s=0, a=0, w=0, o=0, local: "
+      error.starts_with("RUP protocol error, c=2 open, p=3 Open, packet FIN, s=0, a=0, w=0, o=0, local: "
                         "127.0.0.1:"))
       << error;
   EXPECT_TRUE(error.ends_with(fmt::format(", remote: 127.0.0.1:{}", relays[0].Port()))) << error;
