@@ -11,10 +11,12 @@
 #include "protocol/messages/queries/quests/PlxGetQuestItemsSvc.h"
 #include "protocol/messages/world/pushes/PlxDestroyObjectNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/players/PlxTier.h"
 #include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/pets/Cribs.h"
 #include "sandbox/domains/places/Presence.h"
 #include "sandbox/domains/places/Visits.h"
+#include "sandbox/domains/players/Accounts.h"
 #include "sandbox/domains/players/Pets.h"
 #include "sandbox/domains/players/Stats.h"
 #include "sandbox/domains/quests/Contests.h"
@@ -311,6 +313,19 @@ const Handler<PlxContributeItemSvc> kContribute([](Call& call, auto& request, au
   CheckGoals(call.sandbox, *attempt);
 });
 
+/// What the client tells the player that the units cost: the quest's price for each, less the discount of the player's
+/// tier, in single precision as the client reckons it. A challenge's step rounds it to the nearest whole number with
+/// halves to even; anything else, as a collection or a season, rounds it up.
+int64_t CostOf(Call& call, const QuestType& quest, int units) {
+  const auto tier = call.GetCatalogue().Find(kTiers, call.My<Account>().tier);
+  const float factor = 1.0f - static_cast<float>(tier ? tier->purchaseDiscount : 0) / 100.0f;
+  const float price = factor * quest.epoints * static_cast<float>(units);
+  const auto parent = quest.parentId ? call.GetCatalogue().Find(kQuests, quest.parentId) : nullptr;
+  const bool isStep = parent && (parent->questType == "Challenge" || parent->questType == "MultiplayerChallenge");
+  // The default rounding mode rounds halves to even.
+  return static_cast<int64_t>(isStep ? std::nearbyint(price) : std::ceil(price));
+}
+
 // Each missing unit costs the quest's price in Diamonds.
 const Handler<PlxPurchaseQuestSvc> kPurchase([](Call& call, auto& request, auto& answer) {
   const auto attempt = call.My<Journal>().Started(request.playerQuestID);
@@ -329,7 +344,7 @@ const Handler<PlxPurchaseQuestSvc> kPurchase([](Call& call, auto& request, auto&
     if (goal.kind == Goal::Kind::Event) attempt->events[NameIn(goal.expression)] += bought;
   }
   Require(units > 0, PlxUserAC::QUEST_NOT_PURCHASABLE);
-  answer.cost = static_cast<int>(std::ceil(quest->epoints * static_cast<float>(units)));
+  answer.cost = static_cast<int>(CostOf(call, *quest, units));
   answer.isSuccessful = true;
   AddToStat(call.sandbox, call.player, call.GetCatalogue().IdOf(kStats, "Diamonds"), -answer.cost);
   CheckGoals(call.sandbox, *attempt);

@@ -21,6 +21,7 @@
 #include "protocol/messages/commands/quests/PlxCreateQuestSvc.h"
 #include "protocol/model/quests/PlxQuest.h"
 #include "sandbox/domains/players/Accounts.h"
+#include "sandbox/domains/players/Stats.h"
 #include "sandbox/domains/quests/Journal.h"
 #include "tests/client/online/OnlineFixture.h"
 #include "tools/content/TestContent.h"
@@ -361,6 +362,25 @@ TEST_F(Challenges, TheWindowShowsEachStepsPictureAndProgressAndPricesTheRest) {
   list->SetSortOrder(ChallengeStepListController::SortOrder::CompletedLast);
   const auto reordered = list->GetObjects(list->GetSortOrder());
   EXPECT_EQ(reordered[0], list->GetObject(Step(1)->GetQuest()->oid)) << "The closed step goes last";
+}
+
+// The server takes what the step's window asked: one unit left at 2.5 is 2, its half rounded to even, not 3.
+TEST_F(Challenges, PayingForTheRestOfAStepCostsWhatItsWindowAsked) {
+  const PlxOID diamonds = IdOf(server, "stats", "Diamonds");
+  server.Transact([&] { sandbox::AddToStat(server, ada->oid, diamonds, 10); });
+  const int64_t before = sandbox::StatLevel(server, ada->oid, diamonds);
+  Await(Step(1)->SendQuestEvent("Do.Water", Step(1)->GetQuest()->oid, 3));
+  Trial()->LoadDetails();
+  driver.Advance(0.5f);
+  const auto list = SceneObject::Find("ChallengeDetails(Clone)")->FindInChildren<ChallengeStepListController>();
+  list->Object()->Child(1)->GetComponent<ChallengeStepController>()->OnSkip();
+  driver.Advance(0.1f);
+  const auto dialog = SceneObject::Find("PayToWin(Clone)");
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->FindChild("Panel/Body/Price/Text")->GetComponent<Label>()->Text(), "2");
+  dialog->GetComponent<OkCancelUIScript>()->OnOK();
+  driver.WaitUntil([&] { return Step(1)->IsClosedSuccessfully(); }, "the paid step's close");
+  EXPECT_EQ(before - sandbox::StatLevel(server, ada->oid, diamonds), 2);
 }
 
 /// The HUD's challenge board online, over the challenge world and the quests of one more folder.

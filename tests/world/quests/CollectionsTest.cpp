@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "client/session/SessionContext.h"
+#include "client/session/SessionManager.h"
 #include "client/session/settings/quests/CollectionSettings.h"
+#include "client/shell/dialogs/OkCancelUIScript.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/players/PlxTier.h"
+#include "sandbox/domains/players/Accounts.h"
+#include "sandbox/domains/players/Stats.h"
 #include "sandbox/domains/quests/Awards.h"
 #include "sandbox/domains/quests/Journal.h"
 #include "tests/client/online/OnlineFixture.h"
@@ -168,6 +174,38 @@ TEST_F(Collections, AFullCollectionOffersItsRedeemAndNoLongerAPriceToFinish) {
   driver.Advance(0.2f);
   EXPECT_EQ(offers(filling), (std::vector<String>{"Redeem", "Redeem"})) << "The window that saw it fill";
   EXPECT_EQ(offers(open()), (std::vector<String>{"Redeem", "Redeem"})) << "A window opened on the full basket";
+}
+
+// A player whose tier takes a tenth off is asked, and then charged, the price less the discount: the ten berries at 2
+// each are 18 Diamonds, and one is 2, 1.8 rounded up.
+TEST_F(Collections, PayingToFinishTakesOffTheTiersDiscountAsTheWindowAsks) {
+  const PlxOID diamonds = IdOf(server, "stats", "Diamonds");
+  const auto subscriber = server.GetCatalogue().Find(sandbox::kTiers, IdOf(server, "tiers", "Subscriber"));
+  server.Transact([&] {
+    server.Saved().Of<sandbox::Account>(ada->oid).tier = subscriber->oid;
+    sandbox::AddToStat(server, ada->oid, diamonds, 30);
+  });
+  root->SessionMgr()->SetCurrentTier(subscriber, std::nullopt);
+  const auto basket = Take("Basket");
+  const auto window = content.Instantiate(R"({
+    CollectionDetailsController: {gauge: Bar, progressText: Text, skip: Skip, prizes: [], prizeNames: []},
+    /Bar: {Image: {}}, /Text: {Label: {}}, /Skip: {Button: {}}})");
+  const auto details = window->GetComponent<Details>();
+  details->Initialize(basket, nullptr);
+  driver.Advance(0.2f);
+  details->OnSkip();
+  driver.Advance(0.1f);
+  const auto dialog = SceneObject::Find("PayToWinExtended(Clone)");
+  ASSERT_TRUE(dialog);
+  std::vector<String> shown;
+  for (const auto& label : dialog->FindAllInChildren<Label>()) {
+    if (label->Text() == "2" || label->Text() == "18") shown.push_back(label->Text());
+  }
+  EXPECT_EQ(shown, (std::vector<String>{"2", "18"}));
+  const int64_t before = sandbox::StatLevel(server, ada->oid, diamonds);
+  dialog->GetComponent<OkCancelUIScript>()->OnAction();
+  driver.WaitUntil([&] { return sandbox::StatLevel(server, ada->oid, diamonds) != before; }, "the payment");
+  EXPECT_EQ(before - sandbox::StatLevel(server, ada->oid, diamonds), 18);
 }
 
 TEST_F(Collections, ACollectionWithoutSettingsShowsNothingAndOpensNoWindow) {
