@@ -105,6 +105,15 @@ TEST_F(PlacementTest, TheFootprintSnapsAndIsValidOnlyOnFreeFloor) {
   Run({"see no Footprint"});
 }
 
+TEST_F(PlacementTest, AFloorTakesFurnitureAndRefusesWhatItCannotTell) {
+  // An item whose template has not come is neither furniture nor presentable.
+  const Item unknown = New<PlxPlayerItem>();
+  EXPECT_TRUE(Surface()->ContainerValidItem(Loose("Armchair")));
+  EXPECT_FALSE(Surface()->ContainerValidItem(unknown));
+  EXPECT_FALSE(Surface()->ContainerValidItem(nullptr));
+  EXPECT_FALSE(Surface()->OnDragOver(unknown, InRoom(0, 0, 0)));
+}
+
 TEST_F(PlacementTest, ARedFootprintShowsThroughThePieceThatTakesTheSpot) {
   Place("Armchair", {2, 0, 0});
   const Vector3 spot = InRoom(2, 0, 0);

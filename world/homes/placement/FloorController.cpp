@@ -114,7 +114,8 @@ void FloorController::SetLocalDepth(int value) {
 
 bool FloorController::ContainerValidItem(const Item& playerItem) {
   if (!GetSession()->IAmHome() || GUIDialogController::DialogOpen()) return false;
-  return DropTarget::ContainerValidItem(playerItem) || playerItem->item->isPresentable;
+  return DropTarget::ContainerValidItem(playerItem) ||
+         (playerItem && playerItem->item && playerItem->item->isPresentable);
 }
 
 bool FloorController::IsReplacement(const Item& playerItem) { return HomePieces::HasCategory(playerItem, "Floor"); }
