@@ -703,6 +703,21 @@ TEST_F(GeneralStore, ACategoryThatChoosesNothingLeavesNothingToBuy) {
   }
 }
 
+TEST_F(GeneralStore, ALockedOfferReadsBuyButCanBeBoughtOnlyOnceItIsUnlocked) {
+  server->On<PlxPurchaseItemsSvc>();
+  const Weak<StoreItemBuyController> buyer = dialog->FindInChildren<StoreItemBuyController>();
+  const auto button = buyer->Object()->GetComponent<Button>();
+  const auto offer = offers[2][2];
+  offer->SetLockFlag(true);
+  buyer->SetCurrentStoreItem(kStore, offer);
+  EXPECT_EQ(button->Object()->FindInChildren<Label>(Inactive::Include)->Text(), "Buy");
+  EXPECT_FALSE(button->IsInteractable());
+  offer->SetLockFlag(false);
+  EXPECT_TRUE(button->IsInteractable());
+  offer->SetLockFlag(true);
+  EXPECT_FALSE(button->IsInteractable());
+}
+
 // A main category without subcategories has no shelf of its own to show: the offers of the category open before go,
 // and with them the offer chosen there.
 TEST_F(GeneralStore, AMainCategoryWithoutSubcategoriesShowsNoOtherCategorysOffers) {
