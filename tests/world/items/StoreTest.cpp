@@ -42,6 +42,7 @@
 #include "world/items/stores/ShopKeeperStoreEvents.h"
 #include "world/items/stores/SpotlightStoreItem.h"
 #include "world/items/stores/StoreCategoriesController.h"
+#include "world/items/stores/StoreCategory.h"
 #include "world/items/stores/StoreController.h"
 #include "world/items/stores/StoreItem.h"
 #include "world/items/stores/StoreItemBuyController.h"
@@ -700,6 +701,45 @@ TEST_F(GeneralStore, ACategoryThatChoosesNothingLeavesNothingToBuy) {
     Settle();
     EXPECT_TRUE(server->Sent<PlxPurchaseItemsSvc>().IsEmpty());
   }
+}
+
+TEST_F(GeneralStore, ALockedOfferReadsBuyButCanBeBoughtOnlyOnceItIsUnlocked) {
+  server->On<PlxPurchaseItemsSvc>();
+  const Weak<StoreItemBuyController> buyer = dialog->FindInChildren<StoreItemBuyController>();
+  const auto button = buyer->Object()->GetComponent<Button>();
+  const auto offer = offers[2][2];
+  offer->SetLockFlag(true);
+  buyer->SetCurrentStoreItem(kStore, offer);
+  EXPECT_EQ(button->Object()->FindInChildren<Label>(Inactive::Include)->Text(), "Buy");
+  EXPECT_FALSE(button->IsInteractable());
+  offer->SetLockFlag(false);
+  EXPECT_TRUE(button->IsInteractable());
+  offer->SetLockFlag(true);
+  EXPECT_FALSE(button->IsInteractable());
+}
+
+// A main category without subcategories has no shelf of its own to show: the offers of the category open before go,
+// and with them the offer chosen there.
+TEST_F(GeneralStore, AMainCategoryWithoutSubcategoriesShowsNoOtherCategorysOffers) {
+  server->On<PlxPurchaseItemsSvc>();
+  const Weak<StoreItemBuyController> button = dialog->FindInChildren<StoreItemBuyController>();
+  ASSERT_EQ(Selected(), "Blue Lamp");
+  const auto sale =
+      panel->GetObject(IdOf(ObjectTypes::STORE_THEME, 6))->FindInChildren<StoreCategory>(Inactive::Include);
+  panel->SetActiveCategory(sale->GetData());
+  Settle();
+  EXPECT_EQ(Tiles(), "");
+  EXPECT_TRUE(Selected().IsEmpty());
+  EXPECT_FALSE(button->Object()->IsActiveSelf());
+  button->OnClick();
+  Settle();
+  EXPECT_TRUE(server->Sent<PlxPurchaseItemsSvc>().IsEmpty());
+  // Another category fills the shelf again.
+  panel->GetObject(IdOf(ObjectTypes::STORE_THEME, 1))->FindInChildren<Button>()->Click();
+  Settle();
+  EXPECT_EQ(Tiles(), "Blue Lamp Red Lamp Star Rug");
+  EXPECT_EQ(Selected(), "Blue Lamp");
+  EXPECT_TRUE(button->Object()->IsActiveSelf());
 }
 
 TEST_F(GeneralStore, CountsDownWithoutAnEndDateOrAnyOffer) {

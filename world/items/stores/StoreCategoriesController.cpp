@@ -155,10 +155,10 @@ void StoreCategoriesController::SetActiveSubCategory(const Ref<PlxStoreTheme>& s
   };
   if (const auto shown = buttonOf(activeSubCategory)) shown->SetInteractable(true);
   activeSubCategory = subcategory;
-  if (!subcategory) return;
   if (const auto chosen = buttonOf(subcategory)) chosen->SetInteractable(false);
 
-  if (subcategory->ordinal >= 31 && alternativeView) {
+  // A main category without subcategories shows none: the grid is emptied rather than left with another's offers.
+  if (subcategory && subcategory->ordinal >= 31 && alternativeView) {
     const auto alternative = alternativeView->FindInChildren<StoreItemsController>(Inactive::Include);
     if (currentController && currentController != alternative) currentController->SetCurrentCategory(Id(), nullptr, {});
     alternativeView->SetActive(true);

@@ -126,6 +126,7 @@ void StoreItemsController::SetCurrentCategory(PlxOID id, const Ref<PlxStoreTheme
                                               const String& defaultItemName) {
   if (!category) {
     RemoveTiles();
+    ClearSelection();
     SetId({});
     return;
   }
