@@ -33,6 +33,7 @@
 #include "sandbox/domains/players/Accounts.h"
 #include "sandbox/domains/quests/Journal.h"
 #include "sandbox/domains/quests/Matches.h"
+#include "sandbox/domains/social/Leaderboards.h"
 #include "tests/sandbox/support/SmallWorld.h"
 
 namespace pelluna::sandbox {
@@ -648,6 +649,19 @@ TEST_F(MatchTest, TheLeaderboardListsEachPlayersBestScoreBestFirstWithRanksAndNa
   EXPECT_EQ(list[1]->currentVotes, 300);
   EXPECT_EQ(list[1]->currentRank, 2);
   EXPECT_EQ(cy.Call<PlxGetPlayerVotedListSvc>(race, race, voteType, 1, false, 0)->playervoteList.Count(), 1);
+}
+
+// Ada's first result came before Ben's, but Ben reached 300 before she did: among equals he ranks first.
+TEST_F(MatchTest, AmongEqualBestsTheLeaderboardRanksFirstWhoReachedThatScoreFirst) {
+  for (const auto& [player, score] : {std::pair{&ada, 200}, {&ben, 100}, {&ben, 300}, {&ada, 300}, {&ben, 250}})
+    RecordBest(sandbox, race, player->Id(), score);
+  const auto list = cy.Call<PlxGetPlayerVotedListSvc>(race, race, PlxOID(4, 194, 0, 7), 20, false, 0)->playervoteList;
+  ASSERT_EQ(list.Count(), 2);
+  EXPECT_EQ(list[0]->ownerID, ben.Id());
+  EXPECT_EQ(list[0]->currentRank, 1);
+  EXPECT_EQ(list[1]->ownerID, ada.Id());
+  EXPECT_EQ(list[1]->currentVotes, 300);
+  EXPECT_EQ(list[1]->currentRank, 2);
 }
 
 // The client of a game for two reads what its play won from the close, which comes once both have finished: each

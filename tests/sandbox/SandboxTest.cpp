@@ -13,6 +13,7 @@
 #include "protocol/messages/ZqMessageFactory.h"
 #include "protocol/messages/commands/friends/PlxManageBlockPlayerSvc.h"
 #include "protocol/messages/commands/friends/PlxManageFriendRequestSvc.h"
+#include "protocol/messages/commands/friends/PlxSuggestFriendsSvc.h"
 #include "protocol/messages/commands/inventory/PlxAttachAndPlaceItemSvc.h"
 #include "protocol/messages/commands/inventory/PlxChangePlayerItemParentSvc.h"
 #include "protocol/messages/commands/inventory/PlxChangePlayerItemStateSvc.h"
@@ -52,6 +53,8 @@
 #include "protocol/model/homes/PlxPlayerHome.h"
 #include "protocol/model/notifications/PlxNotification.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxOtherPlayerDetails.h"
 #include "protocol/model/social/PlxPlayerEmailMessage.h"
 #include "protocol/model/social/PlxPlayerFriend.h"
 #include "protocol/model/stores/PlxStoreItem.h"
@@ -626,6 +629,25 @@ TEST_F(SandboxTest, AFriendsEntryTellsWhenTheFriendLastSignedIn) {
   EXPECT_EQ(entryOf(ben, cy.Id()), cyIn) << "signing out is not signing in";
   ScriptedPlayer(sandbox).SignIn("ada", kTestPassword);
   EXPECT_EQ(entryOf(ben, cy.Id()), Clock::UtcNow());
+}
+
+// A player whom the friend finder suggests tells when their pet last played: now while its owner plays, and once the
+// owner has signed out, then.
+TEST_F(SandboxTest, ASuggestedPlayersPetTellsWhenItLastPlayed) {
+  ManualClock clock;
+  const auto lastPlayOfBens = [&]() -> std::optional<DateTime> {
+    const auto players = ada.Call<PlxSuggestFriendsSvc>(int16_t{10}, false, PlxOID())->players;
+    const auto profile = players.Find([&](const auto& each) { return each->oid == ben.Id(); });
+    const auto pet = profile ? profile->GetCurrentPlayerAvatar() : nullptr;
+    return pet ? pet->lastPlay : std::nullopt;
+  };
+  clock.AdvanceSeconds(60);
+  EXPECT_EQ(lastPlayOfBens(), Clock::UtcNow()) << "his pet plays now";
+  clock.AdvanceSeconds(60);
+  ben.Call<PlxLogoutSvc>();
+  const DateTime out = Clock::UtcNow();
+  clock.AdvanceSeconds(60);
+  EXPECT_EQ(lastPlayOfBens(), out);
 }
 
 TEST_F(SandboxTest, ASecondSignInEndsTheFirst) {

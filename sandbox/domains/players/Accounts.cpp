@@ -384,6 +384,14 @@ Ref<PlxOtherPlayerDetails> DescribeProfile(Sandbox& sandbox, PlxOID player) {
   const auto profile = New<PlxOtherPlayerDetails>();
   profile->oid = player;
   profile->playerAvatars.AddRange(pets.pets);
+  // While its owner plays, the current pet is being played with now.
+  if (LoginOf(sandbox, player)) {
+    for (auto& pet : profile->playerAvatars) {
+      if (pet->oid != pets.current) continue;
+      pet = Clone(pet);
+      pet->lastPlay = Clock::UtcNow();
+    }
+  }
   profile->playerAvatarCount = pets.pets.Count();
   profile->clothing = sandbox.Saved().Of<Inventory>(player).WornBy(pets.pets);
   profile->currentPlayerAvatarID = pets.current;

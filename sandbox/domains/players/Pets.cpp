@@ -70,6 +70,13 @@ const Handler<PlxSetCurrentPlayerAvatarSvc> kSetCurrent([](Call& call, auto& req
   AnnounceProfile(call.sandbox, call.player);
 });
 
+// The current pet plays for as long as its owner does.
+const OnSignOut kPlayedUntilSignOut([](Sandbox& sandbox, PlxOID player, bool) {
+  Pets& pets = sandbox.Saved().Of<Pets>(player);
+  if (const auto pet = pets.pets.Find([&](const auto& each) { return each->oid == pets.current; }))
+    pet->lastPlay = Clock::UtcNow();
+});
+
 const Handler<PlxUpdatePlayerAvatarSvc> kMove([](Call& call, auto& request, auto& answer) {
   const Ref<PlxPlayerAvatar> pet = answer.playerAvatar = call.My<Pets>().Pet(request.playerAvatarId);
   if (request.parentTypeID) call.My<Home>().Property(request.parentTypeID);

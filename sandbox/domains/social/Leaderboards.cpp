@@ -52,15 +52,18 @@ const Handler<PlxGetPlayerVotedListSvc> kList([](Call& call, auto& request, auto
 void RecordBest(Sandbox& sandbox, PlxOID templateId, PlxOID player, int result) {
   List<Ref<Result>>& results = sandbox.Saved().Of<Standings>().results;
   auto known = results.Find([&](const auto& each) { return each->templateId == templateId && each->player == player; });
-  if (!known) {
+  if (known && known->best >= result) return;
+  // The list keeps results in the order they were reached, which the ranking falls back on among equals: a better one
+  // goes to the end, as the newest.
+  if (known) {
+    results.Remove(known);
+  } else {
     known = New<Result>();
     known->templateId = templateId;
     known->player = player;
-    results.Add(known);
-  } else if (known->best >= result) {
-    return;
   }
   known->best = result;
+  results.Add(known);
 }
 
 }  // namespace pelluna::sandbox

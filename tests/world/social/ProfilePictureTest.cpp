@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/services/social/MessageServices.h"
 #include "client/session/SessionManager.h"
 #include "client/session/TemplateCacheService.h"
 #include "client/shell/assets/DownloadManager.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Label.h"
+#include "protocol/messages/commands/friends/PlxManageFriendRequestSvc.h"
 #include "protocol/messages/commands/pets/PlxUpdateAvatarIconSvc.h"
 #include "protocol/messages/queries/rules/PlxGetRuleInfoListSvc.h"
 #include "protocol/model/players/PlxPlayer.h"
@@ -19,6 +21,7 @@
 #include "sandbox/ScriptedPlayer.h"
 #include "sandbox/domains/players/Accounts.h"
 #include "tests/client/online/OnlineFixture.h"
+#include "world/social/inbox/FriendRequest.h"
 #include "world/social/profiles/ProfileAvatar.h"
 #include "world/social/profiles/ProfileAvatarItem.h"
 #include "world/social/profiles/ProfileAvatarPanel.h"
@@ -139,6 +142,30 @@ TEST_F(ProfilePictures, ChoicesBeforeThePicturesAreListedLeaveThePreviewAlone) {
   EXPECT_EQ(IdOf(preview->BackgroundItem()), Id("Meadow"));
   driver.WaitUntil([&] { return panel->IsInitialized(); }, "the pictures to be listed");
   EXPECT_EQ(IdOf(panel->Chosen()[0]), Id("Meadow"));
+}
+
+// Ben is no friend of the player yet: his request in the inbox shows his picture from his profile.
+TEST_F(ProfilePictures, AFriendRequestFromAStrangerShowsTheirPicture) {
+  sandbox::ScriptedPlayer ben(server);
+  ben.SignIn("ben", sandbox::kTestPassword);
+  ASSERT_TRUE(ben.Call<PlxUpdateAvatarIconSvc>(Id("Meadow"), Id("Kitten"), PlxOID())->isUpdated);
+  ben.Call<PlxManageFriendRequestSvc>(Me()->oid, PlxManageFriendRequestSvc::SEND_REQUEST, "", PlxOID(), "");
+  const auto inbox = root->AddService<MessageServices>();
+  driver.WaitUntil([&] { return inbox->GetMessages().Contains(ben.Id()); }, "the request");
+  const auto centre = Instantiate(Resources::Load<Template>("UI/Controls/FriendCenter/MessageCenter"));
+  Weak<ProfileAvatar> picture;
+  driver.WaitUntil(
+      [&] {
+        const auto request = centre->FindInChildren<FriendRequest>();
+        picture = request ? request->FindInChildren<ProfileAvatar>() : nullptr;
+        return picture && picture->Player();
+      },
+      "the request's picture");
+  driver.WaitUntil([&] { return picture->ImageTexture() != Placeholder(ProfileAvatar::kImagePlaceholder); },
+                   "his image");
+  EXPECT_EQ(IdOf(picture->BackgroundItem()), Id("Meadow"));
+  EXPECT_EQ(IdOf(picture->ImageItem()), Id("Kitten"));
+  EXPECT_EQ(picture->BorderTexture(), Placeholder(ProfileAvatar::kBorderPlaceholder));
 }
 
 TEST_F(ProfilePictures, TheSandboxTakesOnlyPicturesForAPicture) {

@@ -99,6 +99,13 @@ void MessageCenterController::ProcessAddMessage(Ref<PlayerGameMessage> message) 
         entry->playerId = me;
         entry->friendPlayerId = requester;
         entry->friendName = details->worldName;
+        // The requester's picture, as their profile has it.
+        entry->backgroundID = details->backgroundID;
+        entry->backgroundItem = details->backgroundItem;
+        entry->imageID = details->imageID;
+        entry->imageItem = details->imageItem;
+        entry->borderID = details->borderID;
+        entry->borderItem = details->borderItem;
         made->GetComponent<FriendRequest>()->SetData(entry);
       });
       break;
