@@ -43,5 +43,26 @@ TEST_F(HomeListeners, AHomeLeftBeforeItsRoomsCameLeavesNoListenerAndWarnsOfNone)
   EXPECT_EQ(warnings, std::vector<std::string>{});
 }
 
+// A home left before its rooms came builds nothing when they come: no tiles under it, no rooms, and it does not move
+// under the scene it was meant for.
+TEST_F(HomeListeners, AHomeLeftBeforeItsRoomsCameBuildsNothingWhenTheyCome) {
+  constexpr PlxOID kHouse = PropertyId(2);
+  const auto maze = WithId<PlxPlayerMaze>(kHouse);
+  maze->playerId = kAda;
+  server->On<PlxGetMazeItemsSvc>();
+  const auto place = SceneObject::Create("Place");
+  const auto home = SceneObject::Create("Home");
+  const auto theme = home->AddComponent<HomeTheme>();
+  const Ref<HomeTheme> kept = theme.Get();
+  bool arrived = false;
+  theme->BuildHomeSpace(1, place, maze).Done(kNoOwner, [&](Vector3) { arrived = true; });
+  DestroyNow(home);
+  Settle();
+
+  EXPECT_EQ(kept->CurrentNoOfRooms(), 0);
+  EXPECT_TRUE(place->Children().empty());
+  EXPECT_FALSE(arrived);
+}
+
 }  // namespace
 }  // namespace pelluna

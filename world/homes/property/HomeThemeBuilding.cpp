@@ -37,6 +37,8 @@ Promise<Vector3> HomeTheme::BuildHomeSpace(int noOfAvatars, Weak<SceneObject> pa
   services->Initialize(playerMaze->playerId, playerMaze->oid);
 
   const Items rooms = co_await services->GetRooms();
+  // A home left while its rooms were coming has nothing to build them in, and whoever waits for it goes no further.
+  if (IsDestroyed()) throw Rejected(Reason::Abandoned());
   Object()->SetParent(parent);
   SetHomeDimensions(noOfAvatars);
   grid.BuildRoomIndex(rooms.Select(&HomeTheme::CellOf).ToVector(), IsOwnersView());
