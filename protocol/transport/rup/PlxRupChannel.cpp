@@ -104,6 +104,7 @@ void PlxRupChannel::Open() {
     throw CommsError("{} error encountered while connecting", Label());
   }
   SetProtocolState(Ps::SynSnt);
+  Log::Debug("{1} connection opened successfully to {0}", link->RemoteEndpoint(), Label());
 }
 
 void PlxRupChannel::OnDatagram(ByteView datagram) {
@@ -164,6 +165,7 @@ void PlxRupChannel::ReceiveSynAck(const PlxRupHeader& header, ByteView payload) 
   AcknowledgeSends(header, true);
   SendHeader(PlxAckHeader(sndSequence, AcknowledgeReceives(), DefaultWindow));
   SetProtocolState(Ps::Open);
+  Log::Debug("{} connected, local: {}, remote: {} ", Label(), link->LocalEndpoint(), link->RemoteEndpoint());
   try {
     handler.OnConnect(*this);
   } catch (const std::exception& failure) {

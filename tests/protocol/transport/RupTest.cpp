@@ -124,7 +124,8 @@ TEST_F(RupChannelTest, GivesUpOnAHandshakeThatGetsNoProperAnswer) {
   EXPECT_EQ(Sent(), (Texts{"SYN 0/0+0", "SYN 0/0+0"}));
   Pass(0.001);
   EXPECT_EQ(end.heard, (Texts{"connection timeout", "end"}));
-  EXPECT_EQ(Notes(), (Texts{"RUP unexpected acknowledge sequence: SYN+ACK, s=999, a=2, w=100, o=0, expected: 1, local: "
+  EXPECT_EQ(Notes(), (Texts{"RUP connection opened successfully to 127.0.0.1:2",
+                            "RUP unexpected acknowledge sequence: SYN+ACK, s=999, a=2, w=100, o=0, expected: 1, local: "
                             "127.0.0.1:1, remote: 127.0.0.1:2",
                             "RUP unexpected data: 16-20, local: 127.0.0.1:1, remote: 127.0.0.1:2",
                             "RUP timer - connect (1 SynSnt) timed out after 15001 milliseconds"}));
@@ -136,7 +137,9 @@ TEST_F(RupChannelTest, NotesWhatItDropsOnPurpose) {
   Arrive(Header::DSC, 0, 0, "part", 1);
   Arrive(Header::FINACK, 1000, 1, "xy");
   EXPECT_EQ(end.received, Texts{});
-  EXPECT_EQ(Notes(), (Texts{"RUP underrun packet SYN+ACK, s=999, a=1, w=100, o=0, d=0", "RUP null message received",
+  EXPECT_EQ(Notes(), (Texts{"RUP connection opened successfully to 127.0.0.1:2",
+                            "RUP connected, local: 127.0.0.1:1, remote: 127.0.0.1:2 ",
+                            "RUP underrun packet SYN+ACK, s=999, a=1, w=100, o=0, d=0", "RUP null message received",
                             "RUP data received with FIN, b=2"}));
   Arrive(Header::ACK, 1000, 1, "again");
   Arrive(Header::ACK, 1102, 1, "far");
@@ -176,6 +179,7 @@ TEST_F(RupChannelTest, NeitherAnEmptyMessageNorOneAfterTheFinTakesASequence) {
 
 TEST_F(RupChannelTest, RetransmitsSixTimesWithDoublingPauses) {
   end.Accept(999);
+  Notes();
   end.Send(AsBytes("a"));
   for (const int seconds : {10, 20, 40, 80, 160, 320, 640}) {
     EXPECT_EQ(Sent(), Texts{"ACK 1/1000+1"});
