@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/input/Screen.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/ui/Ui.h"
@@ -90,6 +94,21 @@ TEST_F(KeyboardTest, ShiftTypesOneCapitalTwiceLocksThemAndSymbolsToggle) {
   EXPECT_EQ(keyboard->KeyboardState(), State::Symbols);
   keyboard->InputKey(toggle);
   EXPECT_EQ(keyboard->KeyboardState(), State::Normal);
+}
+
+// Only a key that types its label takes a new one; the symbols key keeps the label that it was set up with, and the
+// icon keys keep theirs empty.
+TEST_F(KeyboardTest, OnlyACharacterKeyTakesANewText) {
+  keyboard->SetKeyboardState(State::Normal);
+  for (const auto& [data, shown] :
+       std::vector<std::pair<ChatKeyboardKeyData, std::string>>{{layout.rows[1].keys[0], "x"},
+                                                                {ChatKeyboardKeyData::Icon("symbols", 72, {}), "&123"},
+                                                                {layout.rows[4].keys[0], ""}}) {
+    const auto key = Key(data);
+    key->SetText("x");
+    EXPECT_EQ(key->FindInChildren<Label>(Inactive::Include)->Text(), String(shown)) << shown;
+    EXPECT_EQ(key->Text(), data.type == ChatKeyboardKeyType::String ? String("x") : String("")) << shown;
+  }
 }
 
 TEST_F(KeyboardTest, TypingOverASelectionReplacesIt) {

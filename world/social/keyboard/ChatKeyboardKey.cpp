@@ -82,7 +82,7 @@ String ChatKeyboardKey::Text() {
 }
 
 void ChatKeyboardKey::SetText(const String& value) {
-  if (keyType != ChatKeyboardKeyType::String && keyType != ChatKeyboardKeyType::Symbols) return;
+  if (keyType != ChatKeyboardKeyType::String) return;
   if (const auto label = TextComponent()) label->SetText(value);
 }
 
