@@ -25,7 +25,8 @@ Promise<bool> ContainerServices::AttachItem(Ref<PlxPlayerItem> playerItem, PlxPl
   request->playerMazeID = collectionId;
   request->ordinal = newOrdinal.value_or(GetDataObjectCount());
   request->action = static_cast<int>(action);
-  if (!(co_await Call<PlxAttachAndPlaceItemSvc>(request))->playerItem) co_return false;
+  // A success moves the item whether or not the answer echoes it.
+  const bool echoed = (co_await Call<PlxAttachAndPlaceItemSvc>(request))->playerItem != nullptr;
 
   if (action == PlxPlaceItemAction::ATTACH_ONLY) {
     Dock()->RemoveDataObject(playerItem->oid);
@@ -39,7 +40,7 @@ Promise<bool> ContainerServices::AttachItem(Ref<PlxPlayerItem> playerItem, PlxPl
     playerItem->ResetParent();
     RemoveDataObject(playerItem);
   }
-  co_return true;
+  co_return echoed;
 }
 
 }  // namespace pelluna

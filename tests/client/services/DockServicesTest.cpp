@@ -214,27 +214,32 @@ TEST_F(Dock, PushedAwardsChangeAStackOrFetchANewOne) {
   EXPECT_EQ(changes, "~1 -1 +2 Login");
 }
 
-TEST_F(Dock, AContainerMovesItemsOnlyWhenTheServerDid) {
+TEST_F(Dock, AContainerMovesItemsWhenTheServerAgreesAndSaysWhetherItEchoedThem) {
   using Svc = PlxAttachAndPlaceItemSvc;
-  const auto chest = MakeItem(1), toy = MakeItem(2);
-  FillDock({chest, toy});
+  const auto chest = MakeItem(1), toy = MakeItem(2), ball = MakeItem(5);
+  FillDock({chest, toy, ball});
   const auto container = New<ContainerServices>();
   container->Initialize(chest, {MakeItem(3), MakeItem(4)});
 
+  server->RefuseNext<Svc>(10);
+  EXPECT_TRUE(Rejects(container->AttachItem(toy, PlxPlaceItemAction::ATTACH_ONLY)));
+  EXPECT_EQ(DockNumbers(), "1 2 5");
+
   server->On<Svc>();
-  EXPECT_FALSE(Await(container->AttachItem(toy, PlxPlaceItemAction::ATTACH_ONLY)));
-  EXPECT_EQ(DockNumbers(), "1 2");
+  EXPECT_FALSE(Await(container->AttachItem(ball, PlxPlaceItemAction::ATTACH_ONLY))) << "no item in the answer";
+  EXPECT_EQ(DockNumbers(), "1 2") << "but the call succeeded, so the item moved";
+  EXPECT_EQ(ball->parentPioId, chest->oid);
 
   server->On<Svc>(&Svc::PlxResponse::playerItem, MakeItem(2));
   EXPECT_TRUE(Await(container->AttachItem(toy, PlxPlaceItemAction::ATTACH_ONLY)));
-  EXPECT_EQ(server->Sent<Svc>().Last()->ordinal, 2);
+  EXPECT_EQ(server->Sent<Svc>().Last()->ordinal, 3);
   EXPECT_EQ(DockNumbers(), "1");
   EXPECT_EQ(toy->parentPioId, chest->oid);
   EXPECT_EQ(toy->slotId, kSlot);
 
   EXPECT_TRUE(Await(container->AttachItem(toy, PlxPlaceItemAction::DETACH)));
   EXPECT_EQ(DockNumbers(), "1 2");
-  EXPECT_EQ(container->GetUniqueCount(), 2);
+  EXPECT_EQ(container->GetUniqueCount(), 3);
   EXPECT_FALSE(toy->IsItemPlaced());
 }
 
