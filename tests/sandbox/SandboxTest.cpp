@@ -24,6 +24,7 @@
 #include "protocol/messages/commands/mazes/PlxPlaceMazeItemSvc.h"
 #include "protocol/messages/commands/mazes/PlxRemoveMazeItemSvc.h"
 #include "protocol/messages/commands/mazes/PlxUpdatePlayerMazeNameSvc.h"
+#include "protocol/messages/commands/parents/PlxSendItemToHeirloomSvc.h"
 #include "protocol/messages/commands/pets/PlxUpdateAvatarNameSvc.h"
 #include "protocol/messages/commands/quests/PlxAddEventSvc.h"
 #include "protocol/messages/commands/session/PlxInitLocationSvc.h"
@@ -65,6 +66,7 @@
 #include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/Site.h"
 #include "sandbox/domains/players/Accounts.h"
+#include "sandbox/domains/players/Stats.h"
 #include "sandbox/domains/social/Friends.h"
 #include "sandbox/domains/social/Mail.h"
 #include "sandbox/domains/social/Moderation.h"
@@ -521,6 +523,19 @@ TEST_F(SandboxTest, AnItemCannotHoldItself) {
   };
   attach("Hat", "Table");
   EXPECT_EQ(RefusalOf([&] { attach("Table", "Hat"); }), PlxUserAC::INVALID_PARENT);
+}
+
+TEST_F(SandboxTest, ASendCostsNothingWhateverCurrencyTheDialogsLastCopyLeft) {
+  sandbox.Transact(
+      [&] { GiveItem(sandbox, ada.Id(), *sandbox.GetCatalogue().Find(kItems, IdOf(sandbox, "items", "Old Lamp"))); });
+  const PlxOID lamp = AdasItem("Old Lamp");
+  const int coins = Coins(sandbox, "ada");
+  const PlxOID diamonds = IdOf(sandbox, "stats", "Diamonds");
+  const int gems = StatLevel(sandbox, ada.Id(), diamonds);
+  ada.Call<PlxSendItemToHeirloomSvc>(lamp, /*keep=*/false, /*usePremium=*/true);
+  EXPECT_EQ(Owned(sandbox, "ada", "Old Lamp"), 0);
+  EXPECT_EQ(Coins(sandbox, "ada"), coins);
+  EXPECT_EQ(StatLevel(sandbox, ada.Id(), diamonds), gems);
 }
 
 TEST_F(SandboxTest, APlantGivesItsHarvestOnceWhenRipe) {

@@ -19,8 +19,8 @@ const Handler<PlxSendItemToHeirloomSvc> kSend([](Call& call, auto& request, auto
   const Ref<PlxPlayerItem> item = call.My<Inventory>().LooseItem(request.playerItemID);
   const Ref<ItemType> type = call.GetCatalogue().Find(kItems, item->itemID);
   Require(type->IsHeirloom() && !item->isItemUsed, PlxUserAC::ITEM_INVALID);
+  // A send costs nothing, whatever currency the dialog's last copy left in the request.
   if (!request.keep) {
-    Require(!request.usePremium, PlxAC::INPUT);
     call.My<Inventory>().Take(item->oid, item->quantity);
     return;
   }

@@ -15,7 +15,8 @@ class SendToHeirloomController : public SellPanelController {
   void OnFilterDock(bool isOn);
   void CopyItemsForPibbCash() { Begin(true, false); }
   void CopyItemsForDiamonds();
-  void SellItems() override { Begin(false, false); }
+  // A send passes on the currency of the last copy made in this dialog; the server decides whether it reads it.
+  void SellItems() override { Begin(false, useDiamonds); }
   void SellItemChanged() override;
 
   void Start() override;

@@ -32,7 +32,8 @@ Promise<> TobinSellPanelSlot::SetStoreItem(Ref<PlxStoreItem> offer) {
 
 bool TobinSellPanelSlot::IsDropObjectPositionValid(const Item& playerItem) {
   if (playerItem->itemID == storeItem->item->oid) return true;
-  SystemMessageManager::Tell("Tobin's Shop", "Farmer Tobin is not buying that item at this time.");
+  // The shop's own title, which holds U+FFFD where an apostrophe would stand.
+  SystemMessageManager::Tell("Tobin\uFFFDs Shop", "Farmer Tobin is not buying that item at this time.");
   return false;
 }
 
