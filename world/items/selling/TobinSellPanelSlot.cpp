@@ -32,8 +32,7 @@ Promise<> TobinSellPanelSlot::SetStoreItem(Ref<PlxStoreItem> offer) {
 
 bool TobinSellPanelSlot::IsDropObjectPositionValid(const Item& playerItem) {
   if (playerItem->itemID == storeItem->item->oid) return true;
-  // The shop's own title, which holds U+FFFD where an apostrophe would stand.
-  SystemMessageManager::Tell("Tobin\uFFFDs Shop", "Farmer Tobin is not buying that item at this time.");
+  SystemMessageManager::Tell("Tobin's Shop", "Farmer Tobin is not buying that item at this time.");
   return false;
 }
 
