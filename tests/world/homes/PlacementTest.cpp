@@ -355,6 +355,15 @@ TEST_F(PlacementTest, ADragOrAPinchThatEndsOnAnItemWorksNothingAndATapStillDoes)
        "tap Close in 2X3-0-Container", "advance 2", "tap Furniture/GiftBox", "sandbox holds ada \"Gift Box\" 0"});
 }
 
+// A press held past half a second, or a tap in edit mode, leaves the box wrapped; a short tap then opens it.
+TEST_F(PlacementTest, AGiftBoxOpensOnlyForAShortTapOutsideEditMode) {
+  Place("Gift Box", {-2, 0, 1});
+  Run({"hold Furniture/GiftBox for 0.6", "advance 2", "sandbox holds ada \"Gift Box\" 1"});
+  Run({"tap \"Edit\"", "tap Furniture/GiftBox", "advance 2", "sandbox holds ada \"Gift Box\" 1",
+       "see Furniture/GiftBox"});
+  Run({"tap \"Edit\"", "advance 1", "tap Furniture/GiftBox", "advance 2", "sandbox holds ada \"Gift Box\" 0"});
+}
+
 TEST_F(PlacementTest, BallTossCountsThreeScoringBalls) {
   const auto machine = FindInScene<SkeeBallController>();
   const auto text = [&](const char* name) { return machine->Object()->FindChild(name)->GetComponent<Label>()->Text(); };
