@@ -69,6 +69,21 @@ TEST(SeasonSums, ATaskCountsWhatItShowsAndTheLadderShowsTheLatestLevels) {
   EXPECT_EQ(SeasonDetailsController::ScrollIndex(7), 5);
 }
 
+TEST(SeasonSums, TheTimeLeftCountsDownToTheEndOfTheSeasonAndStopsAtNothing) {
+  const DateTime now(2025, 3, 1, 12, 0, 0);
+  const DateTime start(2025, 2, 1);
+  struct Case {
+    DateTime end;
+    String shown;
+  };
+  for (const Case& each : {Case{now + TimeSpan(3, 5, 30, 0), "3 days 5 hours"},
+                           {now + TimeSpan(0, 0, 59, 0), "0 days 0 hours"},
+                           {now - TimeSpan(1, 3, 0, 0), "0 days 0 hours"},
+                           {DateTime(9999, 12, 31), String()}})
+    EXPECT_EQ(SeasonDetailsController::TimeLeftText({start, each.end}, now), each.shown)
+        << each.end.ToString("yyyy-MM-dd HH:mm");
+}
+
 sandbox::Settings SeasonWorld() {
   auto settings = sandbox::SmallWorld();
   settings.worldFolders.push_back("tests/world/quests/requests");

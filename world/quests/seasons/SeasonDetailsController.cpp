@@ -17,6 +17,7 @@
 #include "protocol/model/quests/PlxQuest.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
+#include "world/quests/exchange/PrizeExchange.h"
 #include "world/quests/framework/ParentQuestController.h"
 #include "world/quests/inworld/QuestTemplatePath.h"
 #include "world/quests/seasons/SeasonProgressBar.h"
@@ -31,8 +32,6 @@ using Self = SeasonDetailsController;
 using State = PlxQuestState::PlxValue;
 
 constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-/// What the rules give as the end of a window that has none.
-constexpr int kNoEndYear = 9999;
 
 void Show(const Weak<SceneObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -111,10 +110,13 @@ void SeasonDetailsController::FillTabs() {
 
 Promise<> SeasonDetailsController::FillTimeFrame() {
   const auto rules = co_await questController->GetUnlockRules({});
-  const auto window = RulePropertyParser::GetDateInterval(rules);
-  if (window.Count() != 2 || window[1].Year() >= kNoEndYear || !reminder) co_return;
-  const TimeSpan left = window[1] - PibbTime::Time();
-  reminder->SetText(fmt::format("{} days {} hours", left.Days(), left.Hours()));
+  const String left = TimeLeftText(RulePropertyParser::GetDateInterval(rules), PibbTime::Time());
+  if (left && reminder) reminder->SetText(left);
+}
+
+String SeasonDetailsController::TimeLeftText(const List<DateTime>& window, DateTime now) {
+  if (window.Count() != 2) return {};
+  return PrizeExchange::TimeLeftText(window[1], now);
 }
 
 Promise<> SeasonDetailsController::FillProgress() {

@@ -24,6 +24,8 @@ class SeasonDetailsController : public NodeController, public IQuestView {
   static String TemplateFromServer(const String& text);
   /// Where the ladder scrolls to, so that the latest achieved levels show.
   static int ScrollIndex(int achieved) { return achieved < 3 ? 0 : achieved - 2; }
+  /// The time left in a season's window, none for a window without an end; a season past its end has none left.
+  static String TimeLeftText(const List<DateTime>& window, DateTime now);
 
   void Initialize(const Weak<QuestController>& controller, bool isNew) override;
   Weak<QuestController> GetQuestController() const override { return questController; }
