@@ -7,10 +7,19 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "protocol/model/quests/PlxQuest.h"
+#include "protocol/model/world/PlxNPC.h"
 #include "tests/world/characters/avatars/WorldTest.h"
 #include "world/quests/inworld/InworldQuestController.h"
 
 namespace pelluna {
+
+/// Lets a test ask for the quest's own object.
+class OwnObjectQuest : public InworldQuestController {
+ public:
+  using InworldQuestController::PlaceQuestObject;
+};
+
 namespace {
 
 class InworldPlaces : public WorldTest {
@@ -111,6 +120,35 @@ TEST_F(InworldPlaces, APointMustKeepClearOfTheZonesObjects) {
   EXPECT_TRUE(quest->CheckSurroundings(pet, agent));
   quest->Settings()->spawnMethod = "Proximity";
   EXPECT_TRUE(quest->GetValidSpawningPoints(3).IsEmpty()) << "every point near the pet is inside the box";
+}
+
+// A quest may sit in a tile that is hidden while its panel is closed: its own object, asked for then, is placed once
+// the tile shows, and not at all when the quest took its things away meanwhile.
+TEST_F(InworldPlaces, TheOwnObjectAskedForWhileTheQuestIsHiddenIsPlacedOnceItShows) {
+  PetInTown();
+  const auto quest = Quest("Position", 0);
+  quest->quest = New<PlxQuest>();
+  quest->quest->assetMap =
+      Sandbox().Server().GetCatalogue().Find(Sandbox().IdOf("npcs", "Olive")).As<PlxNPC>()->assetMap;
+  const Weak<SceneObject> tile = quest->Object();
+  const auto ask = &OwnObjectQuest::PlaceQuestObject;
+
+  tile->SetActive(false);
+  (quest.Get()->*ask)();
+  driver.Advance(0.2f);
+  EXPECT_TRUE(quest->Placed().IsEmpty());
+  tile->SetActive(true);
+  driver.WaitUntil([&] { return quest->Placed().Count() == 1; }, "the quest's own object");
+  driver.Advance(0.5f);
+  EXPECT_EQ(quest->Placed().Count(), 1) << "it is placed once";
+
+  quest->UnSpawnItems();
+  tile->SetActive(false);
+  (quest.Get()->*ask)();
+  quest->UnSpawnItems();
+  tile->SetActive(true);
+  driver.Advance(0.5f);
+  EXPECT_TRUE(quest->Placed().IsEmpty()) << "what was taken away is not placed later";
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ Promise<> InworldQuestController::SpawnObjectives() {
   const int maxSpawn = inworldSettings->maxSpawn;
   const int collectables = Spawn(objectives, kCollectable, maxSpawn);
   const int actions = Spawn(objectives, kActions, maxSpawn);
-  if (collectables + actions == 0) StartRoutine(InstantiateQuestObject());
+  if (collectables + actions == 0) PlaceQuestObject();
 }
 
 int InworldQuestController::Spawn(const List<Ref<RuledObject>>& objectives, const String& rule, int maxSpawn) {
@@ -306,10 +306,23 @@ bool InworldQuestController::CheckSurroundings(Vector3 point, const Weak<NavAgen
   return true;
 }
 
+void InworldQuestController::PlaceQuestObject() {
+  questObjectAwaited = true;
+  PlaceQuestObjectOnceActive();
+}
+
+void InworldQuestController::PlaceQuestObjectOnceActive() {
+  if (!questObjectAwaited || placingQuestObject.IsRunning() || !IsActiveAndEnabled()) return;
+  placingQuestObject = StartRoutine(InstantiateQuestObject());
+}
+
 Routine InworldQuestController::InstantiateQuestObject() {
   const Quaternion rotation = PlacedRotation();
   const auto models = GetQuest()->assetMap.Get(AssetKinds::kTemplate);
-  if (!models || models.IsEmpty()) co_return;
+  if (!models || models.IsEmpty()) {
+    questObjectAwaited = false;
+    co_return;
+  }
   const Ref<PlxAsset> chosen = models[random.Next(models.Count())];
   co_await WaitForCurrentAvatar();
   Ref<Template> model;
@@ -317,8 +330,9 @@ Routine InworldQuestController::InstantiateQuestObject() {
     model = co_await DownloadManager::LoadAsset<Template>(chosen);
   } catch (const std::exception&) {
     Log::Error("Cannot download asset {}", chosen->resName);
-    co_return;
   }
+  // Nothing is waited for from here on, so hiding the quest can no longer cut the placement short.
+  questObjectAwaited = false;
   if (!model) co_return;
   if (HasChildren()) {
     for (const Vector3& point : GetValidSpawningPoints(std::max(inworldSettings->maxSpawn, 1)))
@@ -350,6 +364,7 @@ void InworldQuestController::Await(PlxOID id, int count, const Ref<Template>& ob
 void InworldQuestController::OnEnable() {
   LocationDependentQuestController::OnEnable();
   AwaitOnceActive();
+  PlaceQuestObjectOnceActive();
 }
 
 void InworldQuestController::AwaitOnceActive() {
@@ -466,6 +481,8 @@ void InworldQuestController::UnSpawnItems() {
   // What was still awaited belonged to the copies just taken away.
   awaited.clear();
   awaiting.Stop();
+  questObjectAwaited = false;
+  placingQuestObject.Stop();
   if (ProperLocation()) OpenView(inworldSettings->unSpawningUI);
   LocationDependentQuestController::UnSpawnItems();
 }

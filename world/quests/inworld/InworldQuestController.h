@@ -63,7 +63,9 @@ class InworldQuestController : public LocationDependentQuestController {
                                     std::optional<Vector3> position = {}, std::optional<Quaternion> rotation = {},
                                     const Weak<SceneObject>& parent = nullptr);
   void InstantiateEventHandler(PlxOID eventId, const String& expression);
-  /// Places the quest's own object when no objective placed anything.
+  /// Places the quest's own object when no objective placed anything. The quest may sit in a view that hides, which
+  /// ends its routines: the placement is kept until it is done, and goes on when the quest shows.
+  void PlaceQuestObject();
   Routine InstantiateQuestObject();
   Weak<SceneObject> InstantiateNpc(const Ref<Template>& objectTemplate, Vector3 position, Quaternion rotation);
   Routine WaitForCurrentAvatar();
@@ -99,6 +101,10 @@ class InworldQuestController : public LocationDependentQuestController {
   Routine PlaceAwaited();
   std::vector<Awaited> awaited;
   RoutineHandle awaiting;
+
+  void PlaceQuestObjectOnceActive();
+  bool questObjectAwaited = false;
+  RoutineHandle placingQuestObject;
 };
 
 }  // namespace pelluna

@@ -16,6 +16,7 @@
 #include "client/shell/loaders/ZoneLoader.h"
 #include "client/shell/places/InteriorBuildingController.h"
 #include "client/shell/widgets/TweenReference.h"
+#include "core/diagnostics/Failure.h"
 #include "core/diagnostics/Log.h"
 #include "core/math/Random.h"
 #include "engine/assets/Resources.h"
@@ -29,6 +30,7 @@
 #include "protocol/model/geometry/CorvantaConversion.h"
 #include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/social/PlxPlayerFriend.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "world/characters/players/PlayerInstancesController.h"
@@ -217,8 +219,17 @@ Routine PopInsController::Poll() {
 void PopInsController::PlayMessage(const Notice& notice) {
   const auto body = notice.push->Body();
   switch (notice.type) {
+    case Kind::SEND_QUEST_INVITE: {
+      const auto player = GetSession() ? GetSession()->Player() : nullptr;
+      if (!player || body->pid != player->oid) NotBuiltYet("trade invitations");
+      break;
+    }
     case Kind::SCHEDULED_EVENT: LoadMessage(kPlayMsg, body->source, kFriendSeconds); break;
-    case Kind::SPECIAL_EVENT: LoadMessage(kPlayMsg, body->source, kFriendSeconds); break;
+    case Kind::SPECIAL_EVENT:
+      // Until the showcase can be opened, its text still shows as a plain message.
+      if (body->objectID && IsOfType(body->objectID, PlxZqObjectTypes::PLAYER_AVATAR)) NotBuiltYet("the pet showcase");
+      LoadMessage(kPlayMsg, body->source, kFriendSeconds);
+      break;
     default: break;
   }
 }
