@@ -307,6 +307,25 @@ TEST_F(Inworld, AClickedItemReportsOnceEvenWhenTakenAwayDuringItsWait) {
   EXPECT_EQ(Held(quest, "Acorn"), 2);
 }
 
+TEST_F(Inworld, AnItemCollectedAfterItsQuestHasGoneRecordsNothing) {
+  const auto quest = Take<InworldQuestController>("Acorns");
+  ASSERT_TRUE(quest && quest->IsStarted());
+  const PlxOID instance{4, 6, 0, 777001};
+  // One whose wait ends after the quest has gone, and one taken away while it waits.
+  const auto waiting = Spawn<ClickItem>("Acorn");
+  const auto taken = Spawn<ClickItem>("Acorn");
+  for (const auto& item : {waiting, taken}) {
+    item->Initialize(quest, instance, Item("Acorn"));
+    item->InRange(true);
+    item->OnPointerDown(New<PointerEvent>());
+  }
+  driver.Advance(1);
+  DestroyNow(quest->Object());
+  DestroyNow(taken->Object());
+  driver.Advance(3);
+  EXPECT_TRUE(waiting && waiting->IsProcessed());
+}
+
 TEST_F(Inworld, ObjectivesPlaceUpToMaxSpawnAndCollectionsReplaceWhatRemains) {
   const auto quest = Spawn<InworldQuestController>("Quest");
   const List<PlxOID> acorn = {Item("Acorn")};

@@ -18,7 +18,8 @@ void BaseInWorldQuestItem::Initialize(const Weak<QuestController>& owner, PlxOID
 }
 
 void BaseInWorldQuestItem::CommitQuestItem() {
-  if (itemInstanceId) {
+  // A quest that has gone, as when it ended while the item waited, has nobody to record the item.
+  if (controller && itemInstanceId) {
     controller->AddQuestItem(itemId, 1, {}, itemInstanceId);
   } else if (controller) {
     controller->AddQuestItem(itemId, 1);
