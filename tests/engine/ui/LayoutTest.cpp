@@ -1,9 +1,11 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/LayoutItem.h"
+#include "engine/ui/pointer/Pointers.h"
 #include "tests/engine/ui/UiTest.h"
 
 namespace pelluna {
@@ -203,6 +205,27 @@ TEST_F(LayoutTest, ALabelInAFullColumnKeepsRoomToBeRead) {
     EXPECT_GE(AreaOf("Bottom").height + 1, Get<Label>("Bottom")->TextArea().height) << label;
     DestroyNow(canvas);
   }
+}
+
+TEST_F(LayoutTest, ACountWithNoNumberNeitherDrawsNorTakesTaps) {
+  Show("/Button: {rect: {size: 88}, Image: , /Count: {from: Kit/Badge, text: \"\"}}");
+  const Weak<Label> number = Get<Label>("Text");
+  // On the part of the count that pokes out over the button's top edge.
+  const Vector2 corner(AreaOf("Count").Center().x, AreaOf("Count").YMax() - 4);
+  const auto shown = [&] { return !Ui::VisibleGraphicAreas(Find("Count")).empty(); };
+  const auto hit = [&] { return Pointers::TopHitAt(corner).object.Get(); };
+  EXPECT_FALSE(shown());
+  EXPECT_EQ(hit(), nullptr);
+  for (const char* text : {"0", "12"}) {
+    number->SetText(text);
+    RunFrames();
+    EXPECT_TRUE(shown()) << text;
+    EXPECT_EQ(hit(), Find("Count").Get()) << text;
+  }
+  number->SetText("");
+  RunFrames();
+  EXPECT_FALSE(shown());
+  EXPECT_EQ(hit(), nullptr);
 }
 
 TEST_F(LayoutTest, ADialogWithTooMuchTextStaysOnScreen) {
