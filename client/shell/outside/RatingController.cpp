@@ -35,7 +35,9 @@ bool RatingController::IsDue() {
     BeginWaiting(false);
   }
   if (StoredSettings::GetInt(kHasRated) != 0) return false;
-  const int days = StoredSettings::GetInt(kRateLater) == 0 ? kFirstWaitDays : kLaterWaitDays;
+  const int rateLater = StoredSettings::GetInt(kRateLater);
+  if (rateLater != 0 && rateLater != 1) return false;
+  const int days = rateLater == 0 ? kFirstWaitDays : kLaterWaitDays;
   return Parse::TryInt64(StoredSettings::GetString(kWaitingSince)).value_or(0) <= Clock::Now().AddDays(-days).Ticks();
 }
 

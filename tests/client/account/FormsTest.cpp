@@ -3,6 +3,7 @@
 #include "client/account/forms/ValidateFormElement.h"
 #include "client/shell/outside/RatingController.h"
 #include "core/time/Clock.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/scene/World.h"
 #include "engine/ui/controls/DropDown.h"
 #include "engine/ui/controls/InputField.h"
@@ -64,6 +65,11 @@ TEST(RatingPrompt, ComesAfterFiveDaysThenEveryThreeWeeksUntilRated) {
   prompt->GetComponent<RatingController>()->OnLaterClicked();
   EXPECT_FALSE(isDueAfter(20.5));
   EXPECT_TRUE(isDueAfter(0.5));
+  // Only 0 and 1 are ever written; any other value asks for nothing.
+  StoredSettings::SetInt("RateLater", 2);
+  EXPECT_FALSE(isDueAfter(100));
+  StoredSettings::SetInt("RateLater", 1);
+  EXPECT_TRUE(isDueAfter(0));
   prompt->GetComponent<RatingController>()->OnRateUsClicked();
   EXPECT_TRUE(prompt->IsMarkedForDestruction());
   EXPECT_FALSE(isDueAfter(100));
