@@ -327,6 +327,24 @@ TEST_F(SeasonScreens, ALevelsRowFillsWithPointsAndOffersToBuyWhatIsMissing) {
   EXPECT_FALSE(row->FindChild("Premium/Lock")->IsActiveSelf());
 }
 
+TEST_F(SeasonScreens, ALevelWithNoPointsOfItsOwnIsFullOnceReachedAndEmptyBefore) {
+  const auto season = OfflineWithQuest();
+  const auto level = New<Level>(Set("Season.Free.Level"), nullptr, 50, 50,
+                                Objective(kItem, "Season.Free.Level.2", 0, 1), nullptr, season);
+  const auto row = Make("UI/Controls/Seasons/SeasonProgressPanel");
+  const auto bar = row->GetComponent<SeasonProgressBar>();
+  bar->Initialize(season, false);
+  const auto fill = [&] { return row->FindChild("Progress")->GetComponent<Image>()->Fill(); };
+  season->SetPoints(40);
+  bar->SetAwards(level);
+  EXPECT_FLOAT_EQ(fill(), 0.0f);
+  EXPECT_TRUE(row->FindChild("Buy")->IsActiveSelf());
+  season->SetPoints(50);
+  level->LevelUpdated();
+  EXPECT_FLOAT_EQ(fill(), 1.0f) << "Reached, as its hidden buy button says";
+  EXPECT_FALSE(row->FindChild("Buy")->IsActiveSelf());
+}
+
 TEST_F(SeasonScreens, TheTileFliesUpWhatWasGainedAndMarksAPrizeToClaim) {
   const auto season = OfflineWithQuest();
   const auto tile = Make("UI/Controls/Seasons/Season");

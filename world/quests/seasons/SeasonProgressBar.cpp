@@ -111,7 +111,11 @@ void SeasonProgressBar::UpdateButtonState() {
   const bool purchased = questController->Purchased();
   const bool free = awardStatus->AreFreeUnredeemedItems();
   const bool premium = awardStatus->ArePremiumUnredeemedItems() && purchased;
-  if (progressBar) progressBar->SetFill(static_cast<float>(points - previous) / static_cast<float>(limit - previous));
+  // A level that adds no points over the one before it has no range to fill: it is
+  // full once reached and empty before, instead of dividing zero by zero.
+  if (progressBar)
+    progressBar->SetFill(limit > previous ? static_cast<float>(points - previous) / static_cast<float>(limit - previous)
+                                          : (points >= limit ? 1.0f : 0.0f));
   Show(buyButton, points < limit);
   Show(lockObject, !purchased);
   Show(levelAchieved, free || premium);
