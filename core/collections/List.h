@@ -103,6 +103,9 @@ class List {
   int Count() const { return shared ? static_cast<int>(shared->items->size()) : 0; }
   bool HasIndex(int64_t index) const { return index >= 0 && index < Count(); }
   bool IsSameAs(const List& other) const { return shared == other.shared; }
+  /// Counts the changes to the items (adds, removes, reorders) made through any copy, so that one who keeps something
+  /// worked out from the list can tell that it has changed. Writing through a reference to an item is not counted.
+  uint64_t Changes() const { return shared ? shared->changes : 0; }
 
   T& operator[](int64_t index) { return At(index); }
   const T& operator[](int64_t index) const { return At(index); }
@@ -290,6 +293,7 @@ class List {
  private:
   struct Shared {
     std::shared_ptr<Items> items = std::make_shared<Items>();
+    uint64_t changes = 0;
   };
 
   std::shared_ptr<Items> Pin() const { return shared ? shared->items : nullptr; }
@@ -313,12 +317,15 @@ class List {
         detail::ThrowChangedWhileWalked();
       }
     }
+    ++shared->changes;
     return *shared->items;
   }
 
   /// The old items die after the swap, so their destructors may use the list.
   void Replace(std::shared_ptr<Items> items) {
-    if (shared) shared->items.swap(items);
+    if (!shared) return;
+    shared->items.swap(items);
+    ++shared->changes;
   }
 
   std::shared_ptr<Shared> shared;

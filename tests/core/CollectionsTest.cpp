@@ -36,6 +36,28 @@ TEST(List, CopiesShareAndClonesDoNot) {
   EXPECT_EQ(clone, List<bool>{true});
 }
 
+TEST(List, CountsChangesMadeThroughAnyCopyButNotReads) {
+  List<int> list = {3, 1, 2};
+  const List<int> copy = list;
+  uint64_t seen = list.Changes();
+  const auto changed = [&] {
+    const bool moved = copy.Changes() != seen;
+    seen = copy.Changes();
+    return moved;
+  };
+  for (const auto& change : std::initializer_list<void (*)(List<int>&)>{
+           [](List<int>& l) { l.Add(4); }, [](List<int>& l) { l.RemoveAt(0); }, [](List<int>& l) { l.Sort(); },
+           [](List<int>& l) { l.RemoveAll([](int item) { return item > 3; }); }, [](List<int>& l) { l.Clear(); }}) {
+    change(list);
+    EXPECT_TRUE(changed());
+  }
+  list.Add(5);
+  changed();
+  EXPECT_EQ(list.Find([](int item) { return item == 5; }) + list.Count() + list.IndexOf(5), 6);
+  for (const int item : list) EXPECT_EQ(item, 5);
+  EXPECT_FALSE(changed());
+}
+
 TEST(List, ChecksEveryIndex) {
   List<int> list = {1, 2};
   EXPECT_THROW(list[2], OutOfRangeError);

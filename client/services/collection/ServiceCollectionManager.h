@@ -103,7 +103,7 @@ class ServiceCollectionManager : public CollectionServiceBase, public Interface 
     if (records && isInitialized) return UpdateCollection(records, context);
     if (records) {
       managedCollection = records;
-      indexedCount = -1;
+      indexed = false;
     }
     dataError = dataError || !records;
     isInitialized = true;
@@ -123,7 +123,7 @@ class ServiceCollectionManager : public CollectionServiceBase, public Interface 
     if (GetDataObject(record->oid)) return UpdateDataObject(record);
     managedCollection.Add(record);
     byId[record->oid] = record;
-    ++indexedCount;
+    indexedChanges = managedCollection.Changes();
     if (notify) AddBus::Notify(Channel("AddObject"), record, context);
   }
   void AddDataObjectRange(Records records, AddContext context = {}) {
@@ -216,18 +216,21 @@ class ServiceCollectionManager : public CollectionServiceBase, public Interface 
   Records managedCollection = Records::Create();
 
  private:
-  /// Indexes the collection anew when its list has changed behind the index's back: it is the caller's list.
+  /// Indexes the collection anew when its list has changed behind the index's back. The list is the one that the
+  /// filling gave, and whoever gave it may still add to it or take from it (a container's list of attachments).
   void IndexAgain() const {
-    if (indexedCount == managedCollection.Count()) return;
+    if (indexed && indexedChanges == managedCollection.Changes()) return;
     byId.clear();
     hasDuplicates = false;
     for (const auto& record : managedCollection) hasDuplicates |= !byId.try_emplace(record->oid, record).second;
-    indexedCount = managedCollection.Count();
+    indexedChanges = managedCollection.Changes();
+    indexed = true;
   }
 
-  /// The first record of each id in managedCollection, for indexedCount records.
+  /// The first record of each id in managedCollection, as it was after indexedChanges changes to the list.
   mutable std::unordered_map<PlxOID, Ref<T>> byId;
-  mutable int indexedCount = 0;
+  mutable uint64_t indexedChanges = 0;
+  mutable bool indexed = false;
   /// Whether the list held an id twice.
   mutable bool hasDuplicates = false;
 
@@ -243,8 +246,9 @@ class ServiceCollectionManager : public CollectionServiceBase, public Interface 
       return nullptr;
     }
     OnRemoving(held, notify);
+    IndexAgain();
     managedCollection.Remove(held);
-    --indexedCount;
+    indexedChanges = managedCollection.Changes();
     byId.erase(held->oid);
     if (hasDuplicates) {
       if (const auto other = managedCollection.Find(HasId(held->oid))) byId[held->oid] = other;

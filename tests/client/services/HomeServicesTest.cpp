@@ -1,4 +1,5 @@
 #include "client/services/homes/HomeServices.h"
+#include "client/services/items/ContainerServices.h"
 #include "client/session/SessionContext.h"
 #include "core/diagnostics/Log.h"
 #include "protocol/messages/commands/inventory/PlxAttachAndPlaceItemSvc.h"
@@ -131,6 +132,20 @@ TEST_F(Home, AttachmentsNestAndComeBackWithTheServersState) {
   EXPECT_FALSE(vase->HasAttachments() || flower->IsItemPlaced());
   EXPECT_EQ(flower->itemState, 2);
   EXPECT_EQ(DockNumbers(), "3");
+}
+
+TEST_F(Home, AContainerFindsWhatWasSwappedInItsListBehindItsBack) {
+  // A container's view hands it the item's own list of attachments, which the home changes directly.
+  const auto container = New<ContainerServices>();
+  container->Initialize(table, table->attachedItems);
+  ASSERT_EQ(container->GetDataObject(kVase), vase);
+  const Item flower = MakeItem(3);
+  HomeServices::DetachDataObject(table, kVase);
+  HomeServices::AttachDataObject(table, flower);
+  EXPECT_EQ(container->GetDataObject(kVase), nullptr);
+  EXPECT_EQ(container->GetDataObject(flower->oid), flower);
+  EXPECT_EQ(container->RemoveDataObject(flower->oid, false), flower);
+  EXPECT_TRUE(table->attachedItems.IsEmpty());
 }
 
 TEST_F(Home, AnUpdateChangesTheRoomTheStateOrTheParent) {
