@@ -145,6 +145,14 @@ Game::Game() {
     if (!picture || !background) return;
     sky = Instantiate(picture, background);
     sky->SetActive(true);
+    sky->SetLocalPosition({0, 0, 8});
+    // A new set's sky takes the place and the size of the one it replaces.
+    if (oldSky) {
+      sky->SetLocalScale(oldSky->LocalScale());
+      const Vector3 at = oldSky->LocalPosition();
+      sky->SetLocalPosition({at.x, at.y, 8});
+      return;
+    }
     const Weak<Camera> lens = camera->GetComponent<Camera>();
     const Weak<SpriteRenderer> sprite = sky->GetComponent<SpriteRenderer>();
     if (lens && sprite) {
@@ -153,7 +161,6 @@ Game::Game() {
       const float k = width / std::max(0.01f, sprite->LocalBounds().extents.x * 2);
       sky->SetLocalScale({k, k, 1});
     }
-    sky->SetLocalPosition({0, 0, 8});
   };
 }
 

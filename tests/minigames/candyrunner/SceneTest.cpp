@@ -591,5 +591,26 @@ TEST_F(CandyScene, ALoopPlayedAgainWhileItFadesOutKeepsItsVolume) {
   EXPECT_TRUE(Source("SoundBreathing")->IsPlaying());
 }
 
+// A new sky takes the place and the size of the one it replaces, whatever the camera's zoom is by then.
+TEST_F(CandyScene, TheNewSkyTakesThePlaceAndSizeOfTheOldOne) {
+  const auto skies = [] {
+    std::vector<Weak<SceneObject>> found;
+    for (const Weak<SceneObject>& each : SceneObject::Find("Main Camera/Fon")->Children())
+      if (each->Name().Str().find("Sky") != std::string::npos) found.push_back(each);
+    return found;
+  };
+  ASSERT_EQ(skies().size(), 1u);
+  const Weak<SceneObject> old = skies()[0];
+  const Vector3 scale = old->LocalScale(), at = old->LocalPosition();
+  game->Run().camera.size = 8.6f;
+  game->Run().onBackground("Bg2");
+  ASSERT_EQ(skies().size(), 2u);
+  const Weak<SceneObject> sky = skies()[1] == old ? skies()[0] : skies()[1];
+  EXPECT_EQ(sky->LocalScale().x, scale.x);
+  EXPECT_EQ(sky->LocalScale().y, scale.y);
+  EXPECT_EQ(sky->LocalPosition().x, at.x);
+  EXPECT_EQ(sky->LocalPosition().y, at.y);
+}
+
 }  // namespace
 }  // namespace pelluna::SweetDash
