@@ -284,6 +284,8 @@ CandyRun::RayHit Game::Ray(Vector2 from, Vector2 direction, float length) {
 }
 
 void Game::Update() {
+  // A word or banner goes at its time, also when the run has ended behind it.
+  if (praise && praiseTime > 0 && (praiseTime -= Time::Delta()) <= 0) praise->Object()->SetActive(false);
   if (!started || run.Ended()) return;
   // A press on the counters or the buttons is no jump.
   const bool pointer = !Pointers::IsOverInterface();
@@ -444,7 +446,6 @@ void Game::Tell(const String& text) {
 }
 
 void Game::ShowCounters() {
-  if (praise && praiseTime > 0 && (praiseTime -= Time::Delta()) <= 0) praise->Object()->SetActive(false);
   const float value = run.GetSpeed();
   if (speedBar) {
     speedBar->SetFill(value);

@@ -612,5 +612,16 @@ TEST_F(CandyScene, TheNewSkyTakesThePlaceAndSizeOfTheOldOne) {
   EXPECT_EQ(sky->LocalPosition().y, at.y);
 }
 
+// A word that comes up just before the end goes at its time, behind the end screen too, as it does during the run.
+TEST_F(CandyScene, APraiseWordShownAtTheEndGoesAtItsTime) {
+  const Weak<SceneObject> praise = SceneObject::Find("Hud")->FindChild("Praise");
+  game->Run().onWord(1);
+  RunFrames(1);
+  EXPECT_TRUE(praise->IsActiveSelf());
+  game->Quit();
+  RunSeconds(2);
+  EXPECT_FALSE(praise->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace pelluna::SweetDash
