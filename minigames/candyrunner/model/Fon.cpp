@@ -44,6 +44,8 @@ void Fon::Update(Vector2 camera, float left, float right, float dt) {
     });
     float& end = endX[layer];
     const float reach = right + 10 - origin;
+    // The clouds are put at a height in the world, which the layer holds below its own place.
+    const float below = camera.y + LayerOffset(static_cast<Layer>(layer), camera).y;
     switch (layer) {
       case Front:
         while (end < reach) {
@@ -57,7 +59,7 @@ void Fon::Update(Vector2 camera, float left, float right, float dt) {
       case FrontClouds:
         while (reach > end) {
           const std::string name = backgroundPrefix + "FrontCloud" + (random.Value() > 0.5f ? "2" : "3");
-          const float width = Place(FrontClouds, name, {end, random.Range(8.0f, 14.0f)});
+          const float width = Place(FrontClouds, name, {end, random.Range(8.0f, 14.0f) - below});
           end += width + 5 * random.Value();
           if (width <= 0) break;
         }
@@ -70,7 +72,8 @@ void Fon::Update(Vector2 camera, float left, float right, float dt) {
         }
         break;
       case BackClouds:
-        if (end < reach) end += Place(BackClouds, backgroundPrefix + "Clouds", {end, 4}) * (1 + 0.5f * random.Value());
+        if (end < reach)
+          end += Place(BackClouds, backgroundPrefix + "Clouds", {end, 4 - below}) * (1 + 0.5f * random.Value());
         break;
     }
   }

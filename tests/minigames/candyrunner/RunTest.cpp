@@ -462,5 +462,28 @@ TEST(CandyFon, LayersFillAheadOfTheCameraAndAChangeBeginsWithTheOldSetsTransitio
   EXPECT_TRUE(placed[Fon::Front].back().starts_with("Bg2Front"));
 }
 
+// Clouds are put at their heights in the world, near ones 8 to 14 units up and far ones at 4, wherever the camera and
+// so their layers stand when they are placed; the far hills keep their place in their layer.
+TEST(CandyFon, CloudsArePutAtTheirHeightsInTheWorld) {
+  Fon fon;
+  fon.onPlace = [](int, Fon::Layer, const std::string&, Vector2) { return Vector2{6, 2}; };
+  for (const float cameraY : {6.5f, 7.6f, 12.0f}) {
+    const Vector2 camera{0, cameraY};
+    fon.StartGame(camera, -20);
+    fon.Update(camera, -15, 15, 1.0f / 60);
+    const auto worldY = [&](Fon::Layer layer, const Fon::Piece& piece) {
+      return camera.y + Fon::LayerOffset(layer, camera).y + piece.local.y;
+    };
+    ASSERT_FALSE(fon.pieces[Fon::FrontClouds].empty());
+    for (const Fon::Piece& piece : fon.pieces[Fon::FrontClouds]) {
+      EXPECT_GE(worldY(Fon::FrontClouds, piece), 8 - 1e-4f) << cameraY;
+      EXPECT_LE(worldY(Fon::FrontClouds, piece), 14 + 1e-4f) << cameraY;
+    }
+    ASSERT_EQ(fon.pieces[Fon::BackClouds].size(), 1u);
+    EXPECT_NEAR(worldY(Fon::BackClouds, fon.pieces[Fon::BackClouds][0]), 4, 1e-4f) << cameraY;
+    EXPECT_EQ(fon.pieces[Fon::Back][0].local.y, -2.15f);
+  }
+}
+
 }  // namespace
 }  // namespace pelluna::SweetDash
