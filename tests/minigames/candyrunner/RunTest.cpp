@@ -23,6 +23,7 @@ constexpr std::string_view kSettings = R"({"items": [
   {"type": "spike", "id": "Spike", "w": 60, "h": 40}, {"type": "bird", "id": "Bird", "w": 70, "h": 50},
   {"type": "mouse", "id": "Mouse", "w": 60, "h": 40}, {"type": "bonus", "id": "BonusMagneto", "w": 60, "h": 60},
   {"type": "bonus", "id": "Gift", "w": 60, "h": 60}, {"type": "springboard", "id": "Springboard", "w": 60, "h": 30},
+  {"type": "sand", "id": "Sand", "w": 200, "h": 16},
   {"type": "sign", "id": "DistanceSign", "w": 60, "h": 110}, {"type": "sign", "id": "DistanceSignSmall", "w": 40, "h": 70}]})";
 constexpr std::string_view kLevels = R"({"levels": [
   {"name": "Flat", "items": [{"name": "Candy1", "x": 100, "y": 50}, {"name": "darkGround", "x": 1000, "y": 0}]},
@@ -483,6 +484,77 @@ TEST(CandyFon, CloudsArePutAtTheirHeightsInTheWorld) {
     EXPECT_NEAR(worldY(Fon::BackClouds, fon.pieces[Fon::BackClouds][0]), 4, 1e-4f) << cameraY;
     EXPECT_EQ(fon.pieces[Fon::Back][0].local.y, -2.15f);
   }
+}
+
+// What the hero touches changes his run: a springboard throws him high and gives back the air jump, sand brakes him a
+// little with a softer step, and the helmet's boost goes past the top speed until the next bite cuts it back.
+TEST_F(Runner, SpringboardsSandAndTheHelmetChangeHisRun) {
+  run.Press();
+  run.Release();
+  run.Press();
+  ASSERT_TRUE(run.doubleJump);
+  run.Hit(*run.Place("Springboard", run.hero.x, 1, false));
+  EXPECT_EQ(run.speed.y, 37.5f);
+  EXPECT_FALSE(run.doubleJump);
+  EXPECT_EQ(run.state, CandyRun::JUMP);
+  Frames(150);
+  ASSERT_EQ(run.state, CandyRun::RUN);
+  run.footTimer = 0;
+  sounds.clear();
+  const float before = run.speed.x;
+  run.Hit(*run.Place("Sand", run.hero.x, 0, false));
+  EXPECT_NEAR(run.speed.x, before - 0.024f, 1e-5f);
+  ASSERT_EQ(sounds.size(), 1u);
+  EXPECT_TRUE(sounds[0].ends_with("1") || sounds[0].ends_with("2")) << sounds[0];
+  run.speed.x = 14.4f;
+  run.EnableBonus(CandyRun::DINO);
+  EXPECT_NEAR(run.speed.x, 16.8f, 1e-5f);
+  run.Hit(Candy(run.hero.x, 1));
+  EXPECT_EQ(run.speed.x, 15);
+}
+
+// In test mode the hero never slows, enemies cost him nothing, and he may jump in the air as often as he likes.
+TEST(CandyGod, TheTestModeHeroNeitherSlowsNorRunsOutOfAirJumps) {
+  const Resources resources = Small();
+  Tuning tuning;
+  tuning.isGod = true;
+  CandyRun run(resources, tuning);
+  int airJumps = 0;
+  run.onSound = [&](const std::string& name) { airJumps += name == "SoundDubbleJump"; };
+  run.StartGame();
+  run.Press();
+  for (int i = 0; i < 4; ++i) {
+    run.Release();
+    run.Press();
+  }
+  EXPECT_EQ(airJumps, 4);
+  run.invulnerability = 0;
+  run.Hit(*run.Place("Spike", run.hero.x, 1, false));
+  for (int i = 0; i < 120; ++i) run.Tick(kFrame);
+  EXPECT_FLOAT_EQ(run.speed.x, 14.4f);
+}
+
+// A change of background is placed once the ground passes its mark, with one transition piece, and the screen
+// changes only when the hero runs past it.
+TEST_F(Runner, TheBackgroundChangesWhereItsTransitionLiesOnceTheHeroPassesIt) {
+  std::vector<std::string> backgrounds;
+  run.onBackground = [&](const std::string& id) { backgrounds.push_back(id); };
+  EXPECT_GE(run.generatedBackgroundX, 600);
+  EXPECT_LE(run.generatedBackgroundX, 900);
+  run.generatedBackgroundX = run.groundX - 1;
+  run.AddChainElements("Flat", run.groundX);
+  ASSERT_EQ(run.changeBackgroundMarkers.size(), 1u);
+  const float mark = run.changeBackgroundMarkers[0];
+  EXPECT_EQ(std::ranges::count_if(run.Items(), [](const auto& item) { return item->picture == "Bg1ChangeGround"; }), 1);
+  EXPECT_EQ(run.generatedBackgroundId, "Bg2");
+  EXPECT_TRUE(std::ranges::any_of(run.Items(), [](const auto& item) { return item->picture == "Bg2Ground"; }));
+  run.hero.x = mark;
+  run.Frame(kFrame);
+  EXPECT_TRUE(backgrounds.empty());
+  run.hero.x = mark + 0.01f;
+  run.Frame(kFrame);
+  EXPECT_EQ(backgrounds, (std::vector<std::string>{"Bg2"}));
+  EXPECT_EQ(run.currentBackgroundId, "Bg2");
 }
 
 }  // namespace
