@@ -227,6 +227,21 @@ TEST_F(CandyScene, TheSpeedBarTakesItsColoursFromTheScene) {
   }
 }
 
+// The counters read the run as it stands: a hero left of the start has run no distance, and the score and what it is
+// worth follow his points.
+TEST_F(CandyScene, TheCountersShowNoDistanceLeftOfTheStartAndTheScoreWithItsWorth) {
+  const auto text = [](const char* path) { return SceneObject::Find(path)->GetComponent<Label>()->Text(); };
+  game->Run().hero.x = -3;
+  game->Run().points = 250;
+  RunFrames(1);
+  EXPECT_EQ(text("Hud/Bar/Distance/Text"), "Dist: 0 m");
+  EXPECT_EQ(text("Hud/Bar/Score/Text"), "Score: 250");
+  EXPECT_EQ(text("Hud/Bar/Cash/Text"), "25");
+  game->Run().hero.x = 41.9f;
+  RunFrames(1);
+  EXPECT_EQ(text("Hud/Bar/Distance/Text"), "Dist: 41 m");
+}
+
 TEST_F(CandyScene, TheWorldIsBuiltOfTheScenesOwnPiecesAndEachOfThemCarriesTheGroundOn) {
   const Resources& pieces = game->Run().Pieces();
   EXPECT_NE(&pieces, &Resources::BuiltIn());
