@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "core/diagnostics/Log.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/MeshCollider.h"
@@ -51,6 +52,10 @@ void PathBoardGame::Describe(Type<PathBoardGame>& type) {
   type.Field("locations", &PathBoardGame::locations).Field("nextPaths", &PathBoardGame::nextPaths);
 }
 void PlayerBoardGame::Describe(Type<PlayerBoardGame>&) {}
+
+void PlayerBoardGame::SetWalking(bool walking) {
+  if (anim) anim->SetFloat("SpeedMultiplier", walking ? 4.0f : 0.0f);
+}
 
 void Die::Describe(Type<Die>& type) { type.Field("size", &Die::size); }
 
@@ -317,6 +322,7 @@ void BoardManager::Start() {
   board.Init(PathIndex(startingPath), static_cast<int>(players.size()));
   for (size_t i = 0; i < players.size(); ++i) {
     board.players[i].name = std::string(players[i]->Object()->Name());
+    players[i]->anim = players[i]->Object()->FindInChildren<Animator>();
     players[i]->Object()->SetPosition(board.RestingSpot(static_cast<int>(i), board.players[i].currentLocation));
     players[i]->Object()->SetRotation(Facing({0, 0, -1}));
   }
@@ -355,19 +361,27 @@ void BoardManager::Step(int piece, int space, bool last) {
 Routine BoardManager::MoveSpace(int piece, Vector3 target) {
   const Weak<SceneObject> object = players[piece]->Object();
   const Vector3 from = object->Position();
-  const Quaternion look = Facing(target - from), start = object->Rotation();
+  const Quaternion look = Facing(target - from);
   for (float t = 0; t < kMoveSeconds; t += Time::Delta()) {
-    object->SetPositionAndRotation(Vector3::Lerp(from, target, t / kMoveSeconds),
-                                   t < kTurnSeconds ? Quaternion::Lerp(start, look, t / kTurnSeconds) : look);
-    // A little hop on each step.
-    object->SetPosition(object->Position() + Vector3{0, 0.25f * std::sin(3.14159265f * t / kMoveSeconds), 0});
+    // The turn closes on the way to go from wherever the piece faces now, so it is mostly done well before 0.2 s.
+    object->SetPositionAndRotation(
+        Vector3::Lerp(from, target, t / kMoveSeconds),
+        t < kTurnSeconds ? Quaternion::Lerp(object->Rotation(), look, t / kTurnSeconds) : look);
+    players[piece]->SetWalking(true);
     co_await NextFrame();
   }
   object->SetPositionAndRotation(target, look);
   board.StepDone();
 }
 
-void BoardManager::Stopped(int piece) { StartRoutine(Land(piece)); }
+void BoardManager::Stopped(int piece) {
+  players[piece]->SetWalking(false);
+  StartRoutine(Land(piece));
+}
+
+void BoardManager::TurnPassed(int) {
+  for (const Weak<PlayerBoardGame>& player : players) player->SetWalking(false);
+}
 
 Routine BoardManager::Land(int piece) {
   co_await Seconds(0.4f);
@@ -390,9 +404,9 @@ Routine BoardManager::Glide(int piece, Vector3 target) {
 
 Routine BoardManager::FaceCamera(int piece) {
   const Weak<SceneObject> object = players[piece]->Object();
-  const Quaternion from = object->Rotation(), to = Facing({0, 0, -1});
+  const Quaternion to = Facing({0, 0, -1});
   for (float t = 0; t < 0.25f; t += Time::Delta()) {
-    object->SetRotation(Quaternion::Lerp(from, to, t / 0.25f));
+    object->SetRotation(Quaternion::Lerp(object->Rotation(), to, t / 0.25f));
     co_await NextFrame();
   }
   object->SetRotation(to);
@@ -401,6 +415,8 @@ Routine BoardManager::FaceCamera(int piece) {
 void BoardManager::Offer(const std::vector<int>& paths) {
   for (const Weak<SceneObject>& arrow : arrows) arrow->SetActive(false);
   if (paths.empty()) return;
+  // The piece waits at the fork, standing.
+  players[board.currentPlayerTurn]->SetWalking(false);
   const Vector3 from = SpacePosition(board.paths[board.players[board.currentPlayerTurn].currentPath].locations.back());
   for (size_t i = 0; i < paths.size() && i < arrows.size(); ++i) {
     const Vector3 first = SpacePosition(board.paths[paths[i]].locations.front());

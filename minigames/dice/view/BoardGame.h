@@ -8,6 +8,10 @@
 #include "minigames/dice/model/Faces.h"
 #include "minigames/frame/GameView.h"
 
+namespace pelluna {
+class Animator;
+}  // namespace pelluna
+
 namespace pelluna::Boardgame {
 
 class BoardManager;
@@ -95,6 +99,10 @@ class DiceManager : public GameView {
 class PlayerBoardGame : public Component {
  public:
   static void Describe(Type<PlayerBoardGame>& type);
+
+  /// The animator among its children, whose "SpeedMultiplier" is 4 while it walks and 0 while it stands.
+  Weak<Animator> anim;
+  void SetWalking(bool walking);
 };
 
 /// Runs the turns: a press throws the dice, the piece on turn walks their sum, choosing at forks by a press on an
@@ -113,6 +121,7 @@ class BoardManager : public Component, private BoardEvents {
   void Stopped(int piece) override;
   void Teleport(int piece, int space) override;
   void Offer(const std::vector<int>& paths) override;
+  void TurnPassed(int nextPiece) override;
   void Error(const std::string& message) override;
 
   Routine MoveSpace(int piece, Vector3 target);

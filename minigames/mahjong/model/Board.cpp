@@ -225,6 +225,7 @@ void UndoStack::writeUndo(Piece* a, Piece* b, BoardEvents& events) {
     }
   piece1 = a;
   piece2 = b;
+  closed = false;
   for (Piece* piece : {a, b}) {
     piece->HideGUI();
     events.MarkersChanged(*piece);
@@ -259,6 +260,7 @@ void UndoStack::useUndo(Board& board, BoardEvents& events) {
 void UndoStack::cleanup() {
   piece1 = piece2 = nullptr;
   expiry = -1;
+  closed = false;
 }
 
 // ---- Board

@@ -139,12 +139,15 @@ class UndoStack {
   /// The burst of the recorded pair runs on; a second later the tiles are hidden.
   void Tick(float seconds, BoardEvents& events);
   void cleanup();
-  bool HasPair() const { return piece1 && piece2; }
+  /// The pair can no longer be put back, but its burst still runs its second.
+  void Close() { closed = true; }
+  bool HasPair() const { return piece1 && piece2 && !closed; }
   Piece* piece1 = nullptr;
   Piece* piece2 = nullptr;
 
  private:
   float expiry = -1;
+  bool closed = false;
 };
 
 /// The playing field of one level: its tiles, the selection, and the idle watch for hints and a stuck board.
@@ -167,7 +170,7 @@ class Board {
   void UseUndo();
   bool CanUndo() const { return _undoStack.HasPair(); }
   /// The board is clear: the last pair stays removed.
-  void ForgetUndo() { _undoStack.cleanup(); }
+  void ForgetUndo() { _undoStack.Close(); }
   Piece* GetBlockAt(float column, float row, float floor) const;
   int GetRewPoints(const std::string& kind) const;
   int GetClearAllBonus();

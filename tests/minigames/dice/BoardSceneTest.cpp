@@ -6,6 +6,7 @@
 #include <array>
 #include <limits>
 
+#include "engine/animation/Animator.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentSearch.h"
@@ -106,6 +107,59 @@ TEST_P(BoardFraming, TheFirstPiecesPointsReadInAStripAlongTheFootOfTheScreen) {
   EXPECT_NEAR(strip[0].area.x, 10, 1);
   EXPECT_NEAR(strip[0].area.width, screen.x - 20, 1);
   EXPECT_NEAR(strip[0].area.YMax(), 35, 1);
+}
+
+// The pieces walk the board by their animators, and turn toward each space as they set off.
+class BoardWalk : public testing::Test {
+ protected:
+  BoardWalk() : driver({.name = "diceboard-walk", .frameSeconds = 1.0f / 60}) {
+    Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/dice/DiceBoard}"));
+    RunFrames(3);
+    manager = FindInScene<Boardgame::BoardManager>();
+  }
+
+  Weak<SceneObject> Piece(const char* name) const { return SceneObject::Find(name); }
+  float Speed(const char* name) const { return Piece(name)->FindInChildren<Animator>()->GetFloat("SpeedMultiplier"); }
+  float Hop(const char* name) const { return Piece(name)->FindChild("Body")->LocalPosition().y; }
+
+  TestContent sources;
+  Driver driver;
+  Weak<Boardgame::BoardManager> manager;
+};
+
+TEST_F(BoardWalk, APieceWaddlesAsItWalksTurnsMostlyInItsFirstFramesAndStandsAtTheEnd) {
+  ASSERT_TRUE(manager);
+  EXPECT_EQ(Speed("Ginger"), 0);
+  // From the first space of the start, two spaces along it: the piece faces the camera and turns a quarter to go.
+  const Quaternion look = Quaternion::LookRotation({1, 0, 0}, Vector3::Up());
+  manager->board.playerMoving = true;
+  manager->board.MoveSpaces(0, 2);
+  float highest = 0;
+  for (int frame = 0; frame < 6; ++frame) {
+    RunFrames(1);
+    highest = std::max(highest, Hop("Ginger"));
+  }
+  // A tenth of a second in: each frame closes the turn from where the piece faces then, not from where it set off.
+  EXPECT_LT(Quaternion::Angle(Piece("Ginger")->Rotation(), look), 25);
+  EXPECT_EQ(Speed("Ginger"), 4);
+  for (int frame = 0; frame < 20; ++frame) {
+    RunFrames(1);
+    highest = std::max(highest, Hop("Ginger"));
+  }
+  EXPECT_GT(highest, 0.1f);
+  ASSERT_TRUE(RunUntil([&] { return !manager->board.playerMoving; }, 5));
+  EXPECT_EQ(Speed("Ginger"), 0);
+  RunSeconds(0.5f);
+  EXPECT_NEAR(Hop("Ginger"), 0, 0.01f);
+  EXPECT_LT(Quaternion::Angle(Piece("Ginger")->Rotation(), Quaternion::LookRotation({0, 0, -1}, Vector3::Up())), 1);
+
+  // Six from the start's first space: four steps to its end, where the piece stands at the fork with two to go.
+  manager->board.playerMoving = true;
+  manager->board.MoveSpaces(1, 6);
+  RunFrames(2);
+  EXPECT_EQ(Speed("Pip"), 4);
+  ASSERT_TRUE(RunUntil([&] { return manager->board.waitingForInput; }, 5));
+  EXPECT_EQ(Speed("Pip"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BoardFraming,

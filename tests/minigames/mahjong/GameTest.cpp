@@ -15,6 +15,7 @@ struct Screen : GameEvents {
   std::string timer;
   int level = 0, score = 0, tiles = 0;
   int hints = 0;
+  std::vector<Piece*> expired;
   bool noMoreMoves = false, outOfTime = false, autoShuffle = false;
   void SetTimer(int m, int s) override { timer = std::to_string(m) + ":" + std::to_string(s); }
   void UpdateTopPanelInfo(int l, int s, int t) override { level = l, score = s, tiles = t; }
@@ -23,6 +24,7 @@ struct Screen : GameEvents {
   void ToggleOutOfTime(bool on) override { outOfTime = on; }
   void ToggleAutoShuffle(bool on) override { autoShuffle = on; }
   void ShowHint(Piece&, Piece&) override { ++hints; }
+  void Expired(Piece& piece) override { expired.push_back(&piece); }
   void GameOver(const Variable& record) override { reports.push_back(record); }
 };
 
@@ -88,7 +90,13 @@ TEST_F(GameTest, AClearedBoardAddsItsBonusOnceForgetsItsUndoAndLevelTwoFollows) 
   game.UndoTile();
   EXPECT_EQ(game.Record().score, cleared);
   EXPECT_EQ(game.board.Pieces().size(), 0u);
-  Wait(2.1f);
+  // The last pair's burst still ends a second later, hiding the two tiles while the bonus shows.
+  screen.expired.clear();
+  Wait(1.1f);
+  ASSERT_EQ(screen.expired.size(), 2u);
+  EXPECT_FALSE(screen.expired[0]->active);
+  EXPECT_FALSE(screen.expired[1]->active);
+  Wait(1.0f);
   EXPECT_EQ(game.Record().level, 2);
   EXPECT_EQ(screen.level, 2);
   EXPECT_EQ(game.board.Pieces().size(), 72u);
