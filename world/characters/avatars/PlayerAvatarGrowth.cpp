@@ -159,7 +159,7 @@ void PlayerAvatarController::LeaveCrib() {
 }
 
 void PlayerAvatarController::CheckBabyStatus() {
-  const Weak<SceneObject> emotes = SceneObject::Find("BabyEmotes(Clone)");
+  const Weak<SceneObject> emotes = SceneObject::Find(BabyEmotes::kPanelName);
   if (emotes) RestoreCamera();
   if (IsBaby()) {
     SwitchCamera(CameraMode::BabyView, avatar);

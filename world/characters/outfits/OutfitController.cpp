@@ -288,7 +288,14 @@ bool OutfitController::IsSlotForPreview(PlxOID slotId) {
 
 Promise<bool> OutfitController::OnDrop(Items playerItems, int, Vector3, Quaternion) {
   const Ref<PlxPlayerItem> dropped = playerItems.First();
-  if (!outfit || !ContainerValidItem(dropped) || IsWorn(*dropped) || dropped->playerId != outfit->playerId) {
+  bool fits = outfit && ContainerValidItem(dropped) && dropped->playerId == outfit->playerId;
+  try {
+    fits = fits && !IsWorn(*dropped);
+  } catch (const std::exception& error) {
+    Log::Error("Could not get slots: {}", error.what());
+    fits = false;
+  }
+  if (!fits) {
     dropped->CancelTransaction();
     co_return false;
   }

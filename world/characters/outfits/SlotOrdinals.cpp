@@ -2,6 +2,7 @@
 
 #include "client/services/reference/CMSServices.h"
 #include "client/session/SessionContext.h"
+#include "core/diagnostics/Error.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/templates/PlxItem.h"
 
@@ -11,7 +12,9 @@ SlotOrdinals SlotOrdinals::Of(const PlxPlayerItem& playerItem) {
   SlotOrdinals ordinals;
   if (!playerItem.item || playerItem.item->slotIds.IsEmpty()) return ordinals;
   const auto reference = BaseController::GetSessionContext()->GetService<CMSServices>();
-  for (const auto& slot : reference->GetSlots(playerItem.item->slotIds)) {
+  for (const PlxOID slotId : playerItem.item->slotIds) {
+    const auto slot = reference->GetSlot(slotId);
+    if (!slot) throw InvalidOperationError("No slot {} for {}", slotId, playerItem.item->name);
     const int ordinal = slot->ordinal;
     if (ordinal < 0) {
       ordinals.hidden.Add(-ordinal);

@@ -19,8 +19,12 @@ void BabyEmotes::Describe(Type<BabyEmotes>& type) {
 
 void BabyEmotes::ShowFor(const Weak<PlayerAvatarController>& baby) {
   if (!baby) return;
-  const auto made = Instantiate(Resources::Load<Template>(kTemplate), SceneObject::Find("Canvas"));
-  if (const auto emotes = made ? made->GetComponent<BabyEmotes>() : nullptr) emotes->SetController(baby);
+  Weak<SceneObject> panel = SceneObject::Find(kPanelName);
+  if (!panel) panel = Instantiate(Resources::Load<Template>(kTemplate), SceneObject::Find("Canvas"));
+  if (!panel) return;
+  // Beneath the rest of the interface, which it must not cover.
+  panel->SetAsFirstSibling();
+  if (const auto emotes = panel->GetComponent<BabyEmotes>()) emotes->SetController(baby);
 }
 
 void BabyEmotes::SetController(const Weak<PlayerAvatarController>& value) {

@@ -13,9 +13,11 @@ class BabyEmotes : public BaseController, public PointerDragHandler {
  public:
   using Self = BabyEmotes;
   static constexpr const char* kTemplate = "UI/Controls/BabyEmotes";
+  static constexpr const char* kPanelName = "BabyEmotes(Clone)";
 
   static void Describe(Type<BabyEmotes>& type);
-  /// Makes the panel on the canvas for this baby.
+
+  /// Gives this baby the panel on the canvas, made when there is none yet.
   static void ShowFor(const Weak<PlayerAvatarController>& baby);
 
   const Weak<PlayerAvatarController>& Controller() const { return m_controller; }

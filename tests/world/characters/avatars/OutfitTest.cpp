@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/templates/PlxItem.h"
 #include "tests/world/characters/avatars/WorldTest.h"
 #include "world/characters/outfits/DressPetPanelSlot.h"
 #include "world/characters/outfits/OutfitController.h"
@@ -95,6 +96,16 @@ TEST_F(Outfit, RefusesASecondCopyAndAnotherPlayersItem) {
     EXPECT_EQ(item->QuantityInTransit(), 0);
   }
   Do("sandbox received AddOutfitItems 1");
+}
+
+TEST_F(Outfit, AnItemOfASlotThatIsNotKnownIsRefusedAndGoesBack) {
+  const auto odd = PickUp("Star Shirt");
+  // Reference data that do not know one of the slots that the item's template lists.
+  odd->item->slotIds.Add(PlxOID(4, 2, 0, 999999));
+  EXPECT_FALSE(Drop(odd));
+  EXPECT_EQ(odd->QuantityInTransit(), 0);
+  EXPECT_EQ(WornOn(kTorso), nullptr);
+  Do("sandbox received AddOutfitItems 0");
 }
 
 TEST_F(Outfit, WhatTheServerRefusesShowsNeitherOnThePetNorOnThePanel) {

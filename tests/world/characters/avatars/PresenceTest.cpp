@@ -208,6 +208,28 @@ TEST(AvatarModels, AreChosenByLifeStage) {
   }
 }
 
+TEST_F(Presence, ABabyThatIsTheCurrentPetHasOneEmotePanelBeneathTheRest) {
+  Do("sandbox adds world \"tests/journeys/pets/world\"");
+  sandbox::Sandbox& server = Sandbox().Server();
+  server.Transact([&] {
+    auto& pets = server.Saved().Of<sandbox::Pets>(Sandbox().PlayerId("hana"));
+    pets.current = pets.pets.Find([](const auto& pet) { return pet->name == "Bean"; })->oid;
+  });
+  Do("start as hana");
+  Do("see PuppyBaby(Clone) in Crib(Clone)");
+  driver.Advance(1.5f);
+  // Built again where it lies, as a second list of those present does.
+  MyPet()->SetActiveAvatarTag();
+  driver.Advance(1.5f);
+  const auto canvas = SceneObject::Find("Canvas");
+  std::vector<Weak<SceneObject>> panels;
+  for (int i = 0; i < canvas->ChildCount(); ++i) {
+    if (canvas->Child(i)->Name() == "BabyEmotes(Clone)") panels.push_back(canvas->Child(i));
+  }
+  ASSERT_EQ(panels.size(), 1u);
+  EXPECT_EQ(panels.front(), canvas->Child(0));
+}
+
 TEST_F(Presence, QuittingAtHomeStoresWhereThePetStands) {
   Do("start as ada");
   Do("walk to 26 8");
