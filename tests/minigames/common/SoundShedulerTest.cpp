@@ -39,6 +39,95 @@ TEST(SoundSheduler, OneFadeRunsAtATime) {
   EXPECT_FALSE(pop->IsPlaying());
 }
 
+// Sounds are found by their clip's name, in the order of the hierarchy, among the sources that were on at the start.
+TEST(SoundSheduler, FindsTheFirstSourceOfAClipAndStopsEveryOne) {
+  TestContent content;
+  const auto root = content.Instantiate(
+      "{/A: {AudioSource: Sounds/Coin}, /B: {/C: {AudioSource: Sounds/Coin}}, /Off: {active: false, AudioSource: "
+      "Sounds/Pop}}");
+  const auto sounds = root->AddComponent<SoundSheduler>();
+  const auto first = root->FindChild("A")->GetComponent<AudioSource>();
+  const auto second = root->FindChild("B/C")->GetComponent<AudioSource>();
+  root->FindChild("Off")->SetActive(true);
+
+  EXPECT_EQ(sounds->PlaySound("Coin", 0.5f), first);
+  EXPECT_FALSE(second->IsPlaying());
+  EXPECT_FALSE(sounds->PlaySound("Pop"));
+  second->Play();
+  sounds->StopSound("Coin");
+  EXPECT_FALSE(first->IsPlaying());
+  EXPECT_FALSE(second->IsPlaying());
+
+  // A loop played again as a sound starts over at the new volume, and still loops.
+  sounds->PlayMusic("Coin", 0.5f);
+  RunSeconds(0.5f);
+  const float played = first->Position();
+  sounds->PlaySound("Coin", 1);
+  EXPECT_GT(played, 0);
+  EXPECT_EQ(first->Position(), 0);
+  EXPECT_EQ(first->Volume(), 1);
+  EXPECT_TRUE(first->Loop());
+}
+
+// Source A holds the clip Coin, source B the clip Pop.
+TEST(SoundSheduler, AFadeEndsAFrameAfterItsLastVolumeAndOnlyItsOwnSoundOrAllCancelIt) {
+  TestContent content;
+  const auto root = content.Instantiate("{/A: {AudioSource: Sounds/Coin}, /B: {AudioSource: Sounds/Pop}}");
+  const auto sounds = root->AddComponent<SoundSheduler>();
+  const auto a = sounds->PlayMusic("Coin", 0);
+  const auto b = sounds->PlayMusic("Pop", 1);
+  std::string finished;
+  RunFrames(1);
+
+  // With no length the fade is at its end at once, and reports it on the next frame.
+  sounds->LerpVolume(a, 0, 1, 0, {kNoOwner, [&] { finished += "a "; }});
+  EXPECT_EQ(a->Volume(), 1);
+  EXPECT_EQ(finished, "");
+  RunFrames(1);
+  EXPECT_EQ(finished, "a ");
+
+  // The first step is taken inside the call. A stop of another sound leaves the fade to go on.
+  sounds->LerpVolume(a, 0, 1, 1, {kNoOwner, [&] {
+                                    finished += "a ";
+                                    // Still fading: this is dropped.
+                                    sounds->LerpVolume(b, 1, 0, 0, {kNoOwner, [&] { finished += "b "; }});
+                                  }});
+  EXPECT_GT(a->Volume(), 0);
+  sounds->StopSound("Pop");
+  RunSeconds(1.5f);
+  EXPECT_EQ(finished, "a a ");
+  EXPECT_EQ(a->Volume(), 1);
+
+  // Once it has ended another sound may fade; stopping everything ends that without its call.
+  b->SetVolume(1);
+  sounds->LerpVolume(b, 1, 0, 1, {kNoOwner, [&] { finished += "b "; }});
+  RunSeconds(0.5f);
+  EXPECT_LT(b->Volume(), 1);
+  sounds->StopAllSounds();
+  RunSeconds(1);
+  EXPECT_EQ(finished, "a a ");
+  EXPECT_FALSE(a->IsPlaying());
+  const float stoppedAt = b->Volume();
+  EXPECT_GT(stoppedAt, 0);
+  EXPECT_LT(stoppedAt, 1);
+}
+
+// A fade that starts another of its own sound when it ends, as a fade in followed by a fade out.
+TEST(SoundSheduler, AFadeMayFollowItselfFromItsEnd) {
+  TestContent content;
+  const auto root = content.Instantiate("{/A: {AudioSource: Sounds/Coin}}");
+  const auto sounds = root->AddComponent<SoundSheduler>();
+  const auto a = sounds->PlayMusic("Coin", 0);
+  std::string finished;
+  sounds->LerpVolume(a, 0, 1, 0.5f, {kNoOwner, [&] {
+                                       finished += "in ";
+                                       sounds->LerpVolume(a, 1, 0, 0.5f, {kNoOwner, [&] { finished += "out "; }});
+                                     }});
+  RunSeconds(2);
+  EXPECT_EQ(finished, "in out ");
+  EXPECT_EQ(a->Volume(), 0);
+}
+
 TEST(ScreenSound, EachShowingOfItsScreenStartsOneSoundAndStopsAnother) {
   TestContent content;
   const auto root = content.Instantiate(R"({
