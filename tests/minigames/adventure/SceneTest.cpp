@@ -447,6 +447,44 @@ TEST_F(AdventureScene, PinselLandsOnATreesFirstCapWhichBreaksAwayUnderIt) {
   EXPECT_TRUE(tree);
 }
 
+// A cap above lets Pinsel jump up through it, and takes it once it comes down onto it from above.
+TEST_F(AdventureScene, ACapAboveIsPassedOnTheWayUpAndLandedOnOnTheWayDown) {
+  Load(OneLevel(R"({"prefabName": "rock", "positionX": 0}, {"prefabName": "tree", "positionX": 5},
+                   {"prefabName": "finish", "positionX": 11})"));
+  CalmWind();
+  const Weak<MushroomPlatform> first = SceneObject::Find("Elements/tree/Cap1Body")->GetComponent<MushroomPlatform>();
+  Weak<MushroomPlatform> above;
+  for (const char* name : {"Cap2Body", "Cap3Body"})
+    if (const auto cap = first->Object()->Parent()->FindChild(name)->GetComponent<MushroomPlatform>();
+        !above && cap->present)
+      above = cap;
+  ASSERT_TRUE(above) << "a tree of three caps keeps at least two";
+  ASSERT_TRUE(JumpTo(5, first->colliderTopPosition().y));
+  ASSERT_TRUE(RunUntil([&] { return Character()->canJump() && Character()->state() != PinselStateEnum::Landing; }, 2));
+  EXPECT_FALSE(above->collider()->IsEnabled());
+
+  // Straight up, to a little over the cap above.
+  const float rise = above->colliderTopPosition().y - Character()->Object()->Position().y + 0.8f;
+  const float speed = std::sqrt(2 * -Physics::Gravity().y * 2.5f * rise) * Character()->rigidbody()->Mass();
+  const Pinsel& rules = Character()->Model();
+  Character()->PrepJump();
+  RunFrames(1);
+  Character()->Jump(0, (speed - rules.minJumpForce) / (rules.maxJumpForce - rules.minJumpForce));
+  bool passed = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const float y = Character()->Object()->Position().y, vy = Character()->rigidbody()->Velocity().y;
+        if (vy > 0) EXPECT_FALSE(above->collider()->IsEnabled()) << "rising at " << y;
+        passed = passed || y > above->colliderTopPosition().y;
+        return Character()->state() == PinselStateEnum::Landing;
+      },
+      3));
+  EXPECT_TRUE(passed);
+  EXPECT_EQ(game->level()->lastPlatform(), above);
+  EXPECT_NEAR(Character()->Object()->Position().y, above->colliderTopPosition().y, 0.05f);
+  EXPECT_TRUE(above->collider()->IsEnabled());
+}
+
 TEST_F(AdventureScene, TheWindGaugeShowsTheWindsStrengthAndItsDirection) {
   Load(kTwoLevels);
   const Weak<Image> gauge = SceneObject::Find("Hud/Panel/Wind/Gauge/Fill/Fill")->GetComponent<Image>();
