@@ -370,6 +370,23 @@ TEST_F(AdventureScene, ARainRaisesTheWaterAndAFloatingPadCarriesPinselUpWithIt) 
   EXPECT_NEAR(lily->colliderTopPosition().y, before, 0.01f);
 }
 
+// A log drifts to its target and back while play goes on, and carries Pinsel with it where it landed on it.
+TEST_F(AdventureScene, ALogDriftsToItsTargetAndCarriesPinselAlong) {
+  Load(OneLevel(R"({"prefabName": "rock", "positionX": 0}, {"prefabName": "log", "positionX": 5,
+                   "extraFloatParameter": 7}, {"prefabName": "finish", "positionX": 14})"));
+  CalmWind();
+  const Weak<LogPlatform> log = SceneObject::Find("Elements/log")->GetComponent<LogPlatform>();
+  ASSERT_TRUE(JumpTo(log->Object()->Position().x + 0.4f, log->colliderTopPosition().y));
+  ASSERT_TRUE(RunUntil([&] { return Character()->canJump() && Character()->state() != PinselStateEnum::Landing; }, 2));
+  const float onIt = Character()->Object()->Position().x - log->Object()->Position().x;
+  // At 0.25 of the way a second, it reaches 7 in 4 s from the start of play and comes back in 4 more.
+  ASSERT_TRUE(RunUntil([&] { return log->Object()->Position().x > 6.9f; }, 4));
+  EXPECT_NEAR(Character()->Object()->Position().x - log->Object()->Position().x, onIt, 0.05f);
+  EXPECT_EQ(game->lives(), 3);
+  ASSERT_TRUE(RunUntil([&] { return log->Object()->Position().x < 5.1f; }, 4.5f));
+  EXPECT_NEAR(Character()->Object()->Position().x - log->Object()->Position().x, onIt, 0.05f);
+}
+
 TEST_F(AdventureScene, ALilyPadFadesUnderPinselAndDropsItInTheWaterThenComesBackForTheNextTry) {
   Load(OneLevel(R"({"prefabName": "rock", "positionX": 0}, {"prefabName": "lily", "positionX": 5},
                    {"prefabName": "finish", "positionX": 11})",
