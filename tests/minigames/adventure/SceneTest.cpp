@@ -271,6 +271,35 @@ TEST_F(AdventureScene, ABotPlaysBothLevelsToTheTempleAndTheGameIsWonAndReportedO
   EXPECT_EQ(Count("rock"), 0) << "a won game clears its level";
 }
 
+// On the temple the input stops at once; a moment later Pinsel walks to its door at an even pace, and the level is
+// finished when it gets there.
+TEST_F(AdventureScene, PinselWalksIntoTheTempleAndFinishesTheLevelOnArriving) {
+  Load(kTwoLevels);
+  CalmWind();
+  ASSERT_TRUE(JumpTo(5, 0.5f));
+  const Weak<FinishPlatform> temple = Element<FinishPlatform>(11);
+  ASSERT_TRUE(JumpTo(9.5f, temple->colliderTopPosition().y));
+  EXPECT_FALSE(game->Run().inputEnabled);
+  EXPECT_TRUE(game->isGameLogicPaused());
+  const float landed = Time::SinceSceneLoad();
+  ASSERT_TRUE(RunUntil([&] { return Character()->state() == PinselStateEnum::Walking; }, 1));
+  EXPECT_NEAR(Time::SinceSceneLoad() - landed, 0.21f, 0.04f);
+  EXPECT_FALSE(temple->collider()->IsEnabled());
+  EXPECT_TRUE(Character()->rigidbody()->IsKinematic());
+  const float from = Character()->Object()->Position().x, started = Time::SinceSceneLoad();
+  const Weak<AudioSource> done = SceneObject::Find("Sounds/level_complete")->GetComponent<AudioSource>();
+  EXPECT_FALSE(done->IsPlaying());
+  ASSERT_TRUE(RunUntil([&] { return Character()->state() != PinselStateEnum::Walking; }, 2));
+  EXPECT_NEAR(std::abs(11 - from) / (Time::SinceSceneLoad() - started), 2.1f, 0.15f);
+  EXPECT_NEAR(Character()->Object()->Position().x, 11, 1e-3f) << "at the door";
+  EXPECT_EQ(game->Run().phase, Adventure::Phase::Finishing);
+  EXPECT_TRUE(done->IsPlaying());
+  int trophies = 0;
+  for (const Weak<SceneObject>& each : temple->Object()->Children())
+    trophies += each->Name() == "Trophy" && each->IsActiveSelf();
+  EXPECT_EQ(trophies, 1);
+}
+
 TEST_F(AdventureScene, AFallCostsALifeRestartsOnTheLastPlatformAndTheFallAfterTheLastLoses) {
   Load(kTwoLevels);
   ASSERT_TRUE(JumpTo(5, 0.5f));
