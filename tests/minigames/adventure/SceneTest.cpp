@@ -531,6 +531,23 @@ TEST_F(AdventureScene, ACapAboveIsPassedOnTheWayUpAndLandedOnOnTheWayDown) {
   EXPECT_TRUE(above->collider()->IsEnabled());
 }
 
+// The wind pushes Pinsel only in the air: a full wind towards -x accelerates it by 3 a second each second.
+TEST_F(AdventureScene, TheWindPushesPinselInTheAirAndNotOnTheGround) {
+  Load(kTwoLevels);
+  game->wind()->SetNormalizedSpeed(-1);
+  RunSeconds(1);
+  ASSERT_TRUE(Character()->canJump());
+  const float from = Character()->Object()->Position().x;
+  EXPECT_NEAR(from, 0, 1e-3f) << "standing still";
+  Character()->PrepJump();
+  RunFrames(1);
+  Character()->Jump(0, 0.3f);
+  const float launched = Time::SinceSceneLoad();
+  ASSERT_TRUE(RunUntil([&] { return Character()->state() == PinselStateEnum::Landing; }, 3));
+  const float flight = Time::SinceSceneLoad() - launched;
+  EXPECT_NEAR(Character()->Object()->Position().x - from, -3 * flight * flight / 2, 0.1f);
+}
+
 TEST_F(AdventureScene, TheWindGaugeShowsTheWindsStrengthAndItsDirection) {
   Load(kTwoLevels);
   const Weak<Image> gauge = SceneObject::Find("Hud/Panel/Wind/Gauge/Fill/Fill")->GetComponent<Image>();
