@@ -49,21 +49,17 @@ void SoundSheduler::OnDestroy() {
 
 // Playing
 
-String SoundSheduler::NameOf(const AudioSource& source) const {
+const String& SoundSheduler::NameOf(const AudioSource& source) const {
   return namedByObject ? source.Object()->Name() : source.Clip()->Name();
 }
 
-std::vector<Weak<AudioSource>> SoundSheduler::SourcesOf(const String& soundName) const {
-  std::vector<Weak<AudioSource>> found;
-  for (const Weak<AudioSource>& source : sources) {
-    if (source && source->Clip() && NameOf(*source) == soundName) found.push_back(source);
-  }
-  return found;
+bool SoundSheduler::Holds(const Weak<AudioSource>& source, const String& soundName) const {
+  return source && source->Clip() && NameOf(*source) == soundName;
 }
 
 bool SoundSheduler::IsSoundPlaying(const String& soundName) const {
-  const auto playing = SourcesOf(soundName);
-  return std::any_of(playing.begin(), playing.end(), [](const Weak<AudioSource>& s) { return s && s->IsPlaying(); });
+  return std::any_of(sources.begin(), sources.end(),
+                     [&](const Weak<AudioSource>& s) { return Holds(s, soundName) && s->IsPlaying(); });
 }
 
 Weak<AudioSource> SoundSheduler::PlaySound(const String& soundName, float volume) {
@@ -77,13 +73,14 @@ Weak<AudioSource> SoundSheduler::PlayMusic(const String& soundName, float volume
 Weak<AudioSource> SoundSheduler::Play(const String& soundName, float volume, bool asMusic) {
   if (waitsForGame && !gameStarted) return nullptr;
   if (!(soundName == theme ? musicSetting : soundSetting)) return nullptr;
-  const auto found = SourcesOf(soundName);
-  if (found.empty()) {
+  const auto found =
+      std::find_if(sources.begin(), sources.end(), [&](const Weak<AudioSource>& s) { return Holds(s, soundName); });
+  if (found == sources.end()) {
     if (reportsMissing) Log::Error("Can't find {} sound", soundName);
     return nullptr;
   }
 
-  const Weak<AudioSource>& source = found.front();
+  const Weak<AudioSource>& source = *found;
   if (asMusic && !loopMusicSounds.Contains(soundName)) loopMusicSounds.Add(soundName);
   StopFade(source);
   source->SetVolume(volume);
@@ -128,7 +125,8 @@ void SoundSheduler::StopSound(const String& soundName, bool continueOnSoundEnabl
   if (!continueOnSoundEnable) loopMusicSounds.Remove(soundName);
   // A fade under way goes on beside the new one, as each call fades by itself.
   std::erase_if(fades, [](auto& fade) { return !fade.first || !fade.second.IsRunning(); });
-  for (const Weak<AudioSource>& source : SourcesOf(soundName)) {
+  for (const Weak<AudioSource>& source : sources) {
+    if (!Holds(source, soundName)) continue;
     if (source->Loop() && loopFadeSeconds > 0) {
       fades.emplace_back(source, StartRoutine(FadeSound(0, source, loopFadeSeconds)));
     } else {

@@ -73,9 +73,10 @@ class SoundSheduler : public Component {
  private:
   Weak<AudioSource> Play(const String& soundName, float volume, bool asMusic);
   bool IsSwitchedOn(bool asMusic) const;
-  String NameOf(const AudioSource& source) const;
-  /// In hierarchy order.
-  std::vector<Weak<AudioSource>> SourcesOf(const String& soundName) const;
+  const String& NameOf(const AudioSource& source) const;
+  /// Whether the source is gathered, holds a clip and goes by that name. Look-ups walk the sources in hierarchy order
+  /// with this, and copy no name and build no list, since games play sounds all the time.
+  bool Holds(const Weak<AudioSource>& source, const String& soundName) const;
   void RepeatTheme();
   Routine LowerVolumeOfBGMusic();
   void StopFade(const Weak<AudioSource>& source);

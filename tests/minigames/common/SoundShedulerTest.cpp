@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include "core/diagnostics/Log.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -10,6 +14,29 @@
 #include "minigames/common/SoundSheduler.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tools/content/TestContent.h"
+
+namespace {
+
+/// Allocations made by this test program, so that a test can tell that some work makes none.
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* memory = std::malloc(size > 0 ? size : 1)) return memory;
+  throw std::bad_alloc();
+}
+
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size > 0 ? size : 1); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size > 0 ? size : 1); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
 namespace pelluna {
 
@@ -110,6 +137,26 @@ TEST(SoundSheduler, AFadeEndsAFrameAfterItsLastVolumeAndOnlyItsOwnSoundOrAllCanc
   const float stoppedAt = b->Volume();
   EXPECT_GT(stoppedAt, 0);
   EXPECT_LT(stoppedAt, 1);
+}
+
+// Games play sounds all the time: finding, playing and stopping them by name allocates nothing.
+TEST(SoundSheduler, PlaysAndStopsByNameWithoutAllocating) {
+  TestContent content;
+  const auto root = content.Instantiate("{/A: {AudioSource: Sounds/Coin}, /B: {/C: {AudioSource: Sounds/Pop}}}");
+  const auto sounds = root->AddComponent<SoundSheduler>();
+  const String coin = "Coin", pop = "Pop", none = "None";
+  sounds->PlayMusic(pop);
+  sounds->PlayMusic(coin);
+  const long before = allocations.load();
+  for (int i = 0; i < 10; ++i) {
+    sounds->PlaySound(coin, 0.5f);
+    sounds->PlayMusic(pop);
+    sounds->PlaySound(none);
+    EXPECT_TRUE(sounds->IsSoundPlaying(pop));
+    sounds->StopSound(coin);
+    sounds->StopAllSounds();
+  }
+  EXPECT_EQ(allocations.load() - before, 0);
 }
 
 // A fade that starts another of its own sound when it ends, as a fade in followed by a fade out.
