@@ -94,6 +94,8 @@ Space::Space() {
   };
   // The in-game screen sees the end through: the hero's cry, then the end screen.
   run.onEnd = [this] {
+    // The end comes at the normal pace, also from the close button in slow motion.
+    Time::SetScale(run.TimeScale());
     if (std::exchange(reported, true)) return;
     if (ingameScreen)
       ingameScreen->EndGameListener();
@@ -195,8 +197,12 @@ void Space::Collision(const Weak<Item>& item, Vector2 at) {
 
 void Space::Update() {
   if (!run.InGame()) {
-    // After the end the shown score still counts up to the score; the end screen keeps its normal time.
-    if (run.GameEnded()) run.Tick(Time::UnscaledDelta());
+    // After the end the shown score still counts up to the score, and the hero flies on past the camera, which
+    // stays where it was; the end screen keeps its normal time.
+    if (run.GameEnded()) {
+      run.Tick(Time::UnscaledDelta());
+      PlaceHero();
+    }
     return;
   }
   // A press on the buttons or the counters is no jump.
@@ -234,6 +240,11 @@ void Space::Sync() {
   // Every chain within five of the hero's exists, made in order.
   for (int k = std::max(0, at - 5); k <= std::min(static_cast<int>(chains.size()) - 1, at + 5); ++k)
     if (!GravityAt(k)) addChain(k);
+  PlaceHero();
+}
+
+void Space::PlaceHero() {
+  const auto& chains = run.items();
   const Vector2 p = run.HeroPosition();
   hero->SetPosition({p.x, p.y, -0.1f});
   // He faces along his path in flight and away from his planet's middle on it; in a cannon he sits in its barrel and

@@ -60,6 +60,8 @@ class Space : public GameView, public IScoreData {
   /// The quest's configuration, else the scene's fallback; none when neither can be read.
   const ChainJsonDataNew* Route();
   void Sync();
+  /// Stands the hero where the run has him, turned as he flies, stands or sits.
+  void PlaceHero();
   void FrameCamera();
   /// The sideways shift of the view: `offset` of the screen's width, measured across the plane of the route for a
   /// camera `distance` in front of it.

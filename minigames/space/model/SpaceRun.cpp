@@ -173,10 +173,12 @@ void SpaceRun::Tick(float realSeconds) {
       Raise(onCombo);
     }
   }
-  if (inGame) Move(dt);
+  // The world goes on after the end: the planets turn and a hero in flight flies on, with nothing to land on.
+  Move(dt);
 }
 
 void SpaceRun::Move(float dt) {
+  if (chains.empty()) return;
   const int first = std::max(0, current - 5), last = std::min(static_cast<int>(chains.size()) - 1, current + 5);
   for (int k = first; k <= last; ++k)
     if (!IsGun(k)) {
@@ -210,7 +212,7 @@ void SpaceRun::Move(float dt) {
   const float flown = flyDistance + std::abs(delta.x) + std::abs(delta.y);
 
   // The move is swept, so that a fast hero cannot pass through a small bottle between two frames.
-  if (!findsContacts) {
+  if (!findsContacts || !inGame) {
     heroPosition = to;
     flyDistance = flown;
     FlySound();

@@ -224,6 +224,30 @@ TEST_F(Rules, TheCloseButtonAfterAFallStillReportsTheGameAsLeft) {
   EXPECT_EQ(ends, 1);
 }
 
+// The planets go on turning once the game has ended, and a hero in flight flies on, but nothing he passes counts.
+TEST_F(Rules, AfterTheEndThePlanetsTurnAndTheHeroFliesOnWithoutLandingOrCollecting) {
+  run.EndGame(true);
+  const Vector2 from = run.HeroPosition();
+  const float turn = run.PlanetAngle(0);
+  auto bottles = Bottles(1, 2);
+  int landings = 0;
+  run.onLand = [&](int, Vector2) { ++landings; };
+  run.Collision(bottles[0]);
+  for (int frame = 0; frame < 120; ++frame) run.Tick(kFrame);
+  EXPECT_NE(run.PlanetAngle(0), turn);
+  EXPECT_TRUE(run.IsFly());
+  EXPECT_LT(run.HeroPosition().y, from.y - 1);
+  EXPECT_FALSE(bottles[0]->hit());
+  EXPECT_EQ(landings, 0);
+  EXPECT_EQ(run.Score(), 0);
+  // On his planet he turns with it.
+  run.StartGame(nullptr, false);
+  run.EndGame(true);
+  const Vector2 standing = run.HeroPosition();
+  for (int frame = 0; frame < 30; ++frame) run.Tick(kFrame);
+  EXPECT_GT(std::abs(run.HeroPosition().x - standing.x), 0.01f);
+}
+
 TEST_F(Rules, TheComboLabelFloatsADesignOffsetAwayInWorldUnits) {
   std::vector<SpaceRun::Combo> labels;
   run.onComboLabel = [&](const SpaceRun::Combo& combo) { labels.push_back(combo); };

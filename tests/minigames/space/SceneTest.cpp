@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/canvas/AlphaGroup.h"
 #include "engine/ui/controls/Button.h"
@@ -319,6 +320,30 @@ TEST_F(SpaceScene, TheHeroCriesOutAtTheEndAndTheEndScreenComesASecondLaterWithIt
   EXPECT_EQ(host->endScreens.size(), 1u);
   EXPECT_TRUE(Source("Window")->IsPlaying());
   EXPECT_TRUE(Source("MusicScore")->IsPlaying());
+}
+
+// The close button ends the game at the normal pace, also in the slow motion of a boss bottle: the end screen
+// comes a second of normal time later.
+TEST_F(SpaceScene, QuittingInSlowMotionPutsTimeBackToNormalAtOnce) {
+  SpaceRun& run = space->Run();
+  run.Tap();
+  RunFrames(2);
+  ASSERT_TRUE(run.IsFly());
+  auto& chain = *run.items()[1];
+  chain.bottles.push_back(std::make_shared<BottleSettings>("UFO", 100000, 0, 0, Tuning()));
+  chain.bottles.back()->chain = &chain;
+  run.Collision(chain.bottles.back());
+  RunFrames(10);
+  ASSERT_LT(Time::Scale(), 0.5f);
+  space->Quit();
+  EXPECT_EQ(Time::Scale(), 1);
+  // He flies on past the camera, which stays where it was.
+  const Vector3 hero = SceneObject::Find("Hero")->Position(), camera = SceneObject::Find("Main Camera")->Position();
+  RunSeconds(1.1f);
+  EXPECT_EQ(host->reports.size(), 1u);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_GT((SceneObject::Find("Hero")->Position() - hero).Magnitude(), 1);
+  EXPECT_EQ(SceneObject::Find("Main Camera")->Position(), camera);
 }
 
 TEST(SpaceScreens, TheStartScreenComesFirstAndPlayOrItsInstructionsLeadOn) {
