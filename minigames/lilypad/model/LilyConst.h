@@ -19,15 +19,8 @@ using Row = std::vector<Placement>;
 /// Rows in the order they are spawned, one hop apart.
 using Block = std::vector<Row>;
 
-/// The lily-pad game's tuning values and its scripted blocks of rows. The scene may replace the values; the numbers
-/// here are the ones to play with. Draws are made in the order written, from the generator handed in.
-struct LilyConst {
-  enum class PlatformCatagory { SIMPLE = 0, HAZARD = 1, BONUS = 2 };
-
-  std::vector<Pad> simplePlatformList{Pad::Empty, Pad::Coin};
-  std::vector<Pad> hazardPlatformList{Pad::Spike, Pad::CoinSpike};
-  std::vector<Pad> bonusPlatformList{Pad::Bullseye, Pad::Multi, Pad::Shrink, Pad::Growth};
-
+/// The lily-pad game's tuning values; the scene may replace them, and the numbers here are the ones to play with.
+struct LilyTuning {
   float leftEdge = -0.63f;
   float rightEdge = 0.63f;
   float leftRowCenterBounds = -0.358f;
@@ -46,6 +39,20 @@ struct LilyConst {
   int scoreMultiplierJumpCount = 11;
   int multiExpireTime = 5;
   float scaleIncrement = 0.05f;
+};
+
+/// The tuning values with the pads of the random rows and the scripted blocks of rows. Draws are made in the order
+/// written, from the generator handed in.
+struct LilyConst : LilyTuning {
+  enum class PlatformCatagory { SIMPLE = 0, HAZARD = 1, BONUS = 2 };
+
+  LilyConst() = default;
+  explicit LilyConst(const LilyTuning& tuning) : LilyTuning(tuning) {}
+
+  std::vector<Pad> simplePlatformList{Pad::Empty, Pad::Coin};
+  std::vector<Pad> hazardPlatformList{Pad::Spike, Pad::CoinSpike};
+  std::vector<Pad> bonusPlatformList{Pad::Bullseye, Pad::Multi, Pad::Shrink, Pad::Growth};
+
   bool seq1complete = false, seq2complete = false, seq3complete = false, seq4complete = false;
 
   /// Five single plain pads in the middle.

@@ -264,5 +264,26 @@ TEST_F(LilyPadScene, TheBounceFlowerAndTheFlyScoreOnlyForTheFrogAndOnlyOnce) {
   EXPECT_EQ(game->Model().score, 13);
 }
 
+// A scene may give the game its own tuning values in place of those it is built with, also for a play that the frame
+// lays out again from its seed.
+TEST(LilyPadTunedScene, TakesTheTuningValuesThatItsSceneGives) {
+  TestContent sources;
+  Scenes::LoadNow(sources.MakeTemplate(R"({from: /delivered/scenes/lilypad/LilyPad, /Game: {LilyPad.LilyPadController: {
+      coinScore: 7, padHitScore: 2, maxMulti: 2, forwardSpeed: 4, hopAngle: 60}}})"));
+  RunFrames(1);
+  const Weak<LilyPadController> game = FindInScene<LilyPadController>();
+  const Ref<FakeGameHost> host = New<FakeGameHost>();
+  host->Start(*game);
+  const LilyPond& pond = game->Model();
+  EXPECT_FLOAT_EQ(pond.padRows[2].front().z - pond.padRows[1].front().z, 3) << "rows forwardSpeed x hopTime apart";
+  EXPECT_FLOAT_EQ(pond.constants.hopAngle, 60);
+  game->TriggerHit("coin");
+  EXPECT_EQ(pond.score, 7);
+  for (int i = 0; i < 3; ++i) game->TriggerHit("multi");
+  EXPECT_FLOAT_EQ(pond.scoreMultiplier, 2);
+  game->HitPad();
+  EXPECT_EQ(pond.score, 11);
+}
+
 }  // namespace
 }  // namespace pelluna::LilyPad
