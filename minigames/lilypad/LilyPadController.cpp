@@ -103,6 +103,8 @@ void LilyPadController::Describe(Type<LilyPadController>& type) {
   type.Field("frog", &Self::frogTemplate).Field("emptyPad", &Self::emptyPad).Field("bullseyePad", &Self::bullseyePad);
   type.Field("coinPad", &Self::coinPad).Field("spikePad", &Self::spikePad).Field("coinSpikePad", &Self::coinSpikePad);
   type.Field("growthPad", &Self::growthPad).Field("multiPad", &Self::multiPad).Field("shrinkPad", &Self::shrinkPad);
+  type.Field("simplePlatformList", &Self::simplePlatformList).Field("hazardPlatformList", &Self::hazardPlatformList);
+  type.Field("bonusPlatformList", &Self::bonusPlatformList);
   type.Field("leftEdge", &Self::leftEdge).Field("rightEdge", &Self::rightEdge);
   type.Field("leftRowCenterBounds", &Self::leftRowCenterBounds);
   type.Field("rightRowCenterBounds", &Self::rightRowCenterBounds).Field("padScale", &Self::padScale);

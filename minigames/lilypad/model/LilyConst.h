@@ -3,11 +3,12 @@
 #include <vector>
 
 #include "core/math/Random.h"
+#include "core/text/Enum.h"
 
 namespace pelluna::LilyPad {
 
 /// The kinds of pad that a row may hold; the scene gives each its template.
-enum class Pad { Empty, Bullseye, Coin, Spike, CoinSpike, Growth, Multi, Shrink };
+PELLUNA_ENUM(Pad, Empty, Bullseye, Coin, Spike, CoinSpike, Growth, Multi, Shrink);
 
 /// One pad of a row before it is spawned: where it stands across the pond and what it is.
 struct Placement {
@@ -19,8 +20,13 @@ using Row = std::vector<Placement>;
 /// Rows in the order they are spawned, one hop apart.
 using Block = std::vector<Row>;
 
-/// The lily-pad game's tuning values; the scene may replace them, and the numbers here are the ones to play with.
+/// The lily-pad game's tuning values and the pads that its random rows draw from; the scene may replace them, and
+/// those here are the ones to play with.
 struct LilyTuning {
+  std::vector<Pad> simplePlatformList{Pad::Empty, Pad::Coin};
+  std::vector<Pad> hazardPlatformList{Pad::Spike, Pad::CoinSpike};
+  std::vector<Pad> bonusPlatformList{Pad::Bullseye, Pad::Multi, Pad::Shrink, Pad::Growth};
+
   float leftEdge = -0.63f;
   float rightEdge = 0.63f;
   float leftRowCenterBounds = -0.358f;
@@ -41,17 +47,13 @@ struct LilyTuning {
   float scaleIncrement = 0.05f;
 };
 
-/// The tuning values with the pads of the random rows and the scripted blocks of rows. Draws are made in the order
-/// written, from the generator handed in.
+/// The tuning values with the scripted blocks of rows. Draws are made in the order written, from the generator handed
+/// in.
 struct LilyConst : LilyTuning {
   enum class PlatformCatagory { SIMPLE = 0, HAZARD = 1, BONUS = 2 };
 
   LilyConst() = default;
   explicit LilyConst(const LilyTuning& tuning) : LilyTuning(tuning) {}
-
-  std::vector<Pad> simplePlatformList{Pad::Empty, Pad::Coin};
-  std::vector<Pad> hazardPlatformList{Pad::Spike, Pad::CoinSpike};
-  std::vector<Pad> bonusPlatformList{Pad::Bullseye, Pad::Multi, Pad::Shrink, Pad::Growth};
 
   bool seq1complete = false, seq2complete = false, seq3complete = false, seq4complete = false;
 

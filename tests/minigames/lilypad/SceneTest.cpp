@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "core/diagnostics/Log.h"
 #include "engine/input/Input.h"
@@ -283,6 +284,22 @@ TEST(LilyPadTunedScene, TakesTheTuningValuesThatItsSceneGives) {
   EXPECT_FLOAT_EQ(pond.scoreMultiplier, 2);
   game->HitPad();
   EXPECT_EQ(pond.score, 11);
+}
+
+// The pads of the random rows are the scene's to choose, kind by kind.
+TEST(LilyPadTunedScene, RandomRowsTakeTheirPadsFromTheScenesLists) {
+  TestContent sources;
+  Scenes::LoadNow(sources.MakeTemplate(R"({from: /delivered/scenes/lilypad/LilyPad, /Game: {LilyPad.LilyPadController: {
+      simplePlatformList: [Coin], hazardPlatformList: [CoinSpike], bonusPlatformList: [Bullseye]}}})"));
+  RunFrames(1);
+  LilyPond& pond = FindInScene<LilyPadController>()->Model();
+  std::set<Pad> simple, all;
+  pond.distance = 15;
+  for (int i = 0; i < 50; ++i) simple.insert(pond.GetPad());
+  pond.distance = 40;
+  for (int i = 0; i < 200; ++i) all.insert(pond.GetPad());
+  EXPECT_EQ(simple, std::set<Pad>{Pad::Coin});
+  EXPECT_EQ(all, (std::set<Pad>{Pad::Coin, Pad::CoinSpike, Pad::Bullseye}));
 }
 
 }  // namespace
