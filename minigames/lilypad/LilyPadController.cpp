@@ -103,12 +103,24 @@ void LilyPadController::Describe(Type<LilyPadController>& type) {
   type.Field("frog", &Self::frogTemplate).Field("emptyPad", &Self::emptyPad).Field("bullseyePad", &Self::bullseyePad);
   type.Field("coinPad", &Self::coinPad).Field("spikePad", &Self::spikePad).Field("coinSpikePad", &Self::coinSpikePad);
   type.Field("growthPad", &Self::growthPad).Field("multiPad", &Self::multiPad).Field("shrinkPad", &Self::shrinkPad);
+  type.Field("simplePlatformList", &Self::simplePlatformList).Field("hazardPlatformList", &Self::hazardPlatformList);
+  type.Field("bonusPlatformList", &Self::bonusPlatformList);
+  type.Field("leftEdge", &Self::leftEdge).Field("rightEdge", &Self::rightEdge);
+  type.Field("leftRowCenterBounds", &Self::leftRowCenterBounds);
+  type.Field("rightRowCenterBounds", &Self::rightRowCenterBounds).Field("padScale", &Self::padScale);
+  type.Field("forwardSpeed", &Self::forwardSpeed).Field("hopAngle", &Self::hopAngle).Field("hopTime", &Self::hopTime);
+  type.Field("maxMulti", &Self::maxMulti).Field("padHitScore", &Self::padHitScore).Field("coinScore", &Self::coinScore);
+  type.Field("bullseyeScore", &Self::bullseyeScore).Field("bounceScore", &Self::bounceScore);
+  type.Field("shrinkScore", &Self::shrinkScore).Field("shrinkJumpNumber", &Self::shrinkJumpNumber);
+  type.Field("scoreMultiplierJumpCount", &Self::scoreMultiplierJumpCount);
+  type.Field("multiExpireTime", &Self::multiExpireTime).Field("scaleIncrement", &Self::scaleIncrement);
   type.Operation("ExitGame", &Self::ExitGame);
   type.Required("camera", "frogSpawnPoint", "frog", "emptyPad", "bullseyePad", "coinPad", "spikePad", "coinSpikePad",
                 "growthPad", "multiPad", "shrinkPad");
 }
 
 void LilyPadController::OnCreate() {
+  pond = LilyPond(LilyConst(*this));
   NotificationService<bool>::AddListener(LoadingScreenManager::kLoadingScreenFinished,
                                          {this, &LilyPadController::StartGame});
   StartGame(false);
@@ -129,7 +141,7 @@ void LilyPadController::Initialize(const Ref<GameStartUpData>& data) {
   pads.clear();
   rowsShown = 0;
   shownScaleChanges = 0;
-  pond = LilyPond({}, Host().Seed());
+  pond = LilyPond(LilyConst(*this), Host().Seed());
   pond.StartGame();
   ShowRows();
 }

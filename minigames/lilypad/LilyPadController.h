@@ -73,8 +73,9 @@ class LilyFillBarIndicator : public Component {
 };
 
 /// The lily-pad game's view: it shows the rows of `pond` as pads, starts the frog after "go", counts its landings
-/// and pickups through the model, keeps the reeds going ahead of it and reports the game when it has sunk.
-class LilyPadController : public GameView, public IScoreData {
+/// and pickups through the model, keeps the reeds going ahead of it and reports the game when it has sunk. Its tuning
+/// values are its own fields, which the scene may replace.
+class LilyPadController : public GameView, public IScoreData, public LilyTuning {
  public:
   static void Describe(Type<LilyPadController>& type);
   void Initialize(const Ref<GameStartUpData>& data) override;

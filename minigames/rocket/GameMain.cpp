@@ -33,8 +33,19 @@ void GameMain::Describe(Type<GameMain>& type) {
   type.Field("doubleScorePrefab", &Self::doubleScorePrefab).Field("playerPrefab", &Self::playerPrefab);
   type.Field("PlayerStartingPoint", &Self::PlayerStartingPoint).Field("MoonEndLevel", &Self::MoonEndLevel);
   type.Field("soundSheduler", &Self::soundSheduler).Field("skyLow", &Self::skyLow).Field("skyHigh", &Self::skyHigh);
-  type.Field("levelSizeInRows", &Self::levelSizeInRows).Field("rowHeight", &Self::rowHeight);
-  type.Field("deathFloor", &Self::deathFloor).Field("boostDuration", &Self::boostDuration);
+  type.Field("moonYOffset", &Self::moonYOffset).Field("levelSizeInRows", &Self::levelSizeInRows);
+  type.Field("levelSizeDifficultySections", &Self::levelSizeDifficultySections);
+  type.Field("boostDuration", &Self::boostDuration).Field("boostSpeed", &Self::boostSpeed);
+  type.Field("bonusScoreDuration", &Self::bonusScoreDuration);
+  type.Field("defaultScoreMultiplier", &Self::defaultScoreMultiplier);
+  type.Field("bonusScoreMultiplier", &Self::bonusScoreMultiplier).Field("CameraFollowSpeed", &Self::CameraFollowSpeed);
+  type.Field("maxPlatformPerRow", &Self::maxPlatformPerRow).Field("maxBoostFuelAmount", &Self::maxBoostFuelAmount);
+  type.Field("rowHeight", &Self::rowHeight).Field("maxSpawnObjectPerRow", &Self::maxSpawnObjectPerRow);
+  type.Field("platformSpacingWidth", &Self::platformSpacingWidth);
+  type.Field("rowStartingYOffset", &Self::rowStartingYOffset).Field("deathFloor", &Self::deathFloor);
+  type.Field("launchCameraXRotation", &Self::launchCameraXRotation).Field("cameraXRotation", &Self::cameraXRotation);
+  type.Field("startingCameraYOffset", &Self::startingCameraYOffset);
+  type.Field("waitForDeathEndScreen", &Self::waitForDeathEndScreen);
   type.Operation("LeaveGame", &Self::LeaveGame);
   type.Operation("OnPointerDown", &Self::OnPointerDown).Operation("OnPointerUp", &Self::OnPointerUp);
   type.Required("GameLevel", "NormalPlatformPrefab", "BreakPlatformPrefab", "LeftRightPlatformPrefab",
@@ -48,10 +59,7 @@ void GameMain::Initialize(const Ref<GameStartUpData>& data) {
 }
 
 void GameMain::Start() {
-  climb.tuning.levelSizeInRows = levelSizeInRows;
-  climb.tuning.rowHeight = rowHeight;
-  climb.tuning.deathFloor = deathFloor;
-  climb.tuning.boostDuration = boostDuration;
+  climb.tuning = static_cast<const Tuning&>(*this);
   if (Background) backgroundStartingPostion = Background->LocalPosition();
   StartGame();
 }
@@ -125,7 +133,7 @@ void GameMain::SpawnRows() {
   }
   topHeight = platforms.empty() ? 0 : platforms.back()->GetLocalPosition().y;
   if (!MoonEndLevel || platforms.empty()) return;
-  if (parallaxLayer) parallaxLayer->Model().gameHeight = static_cast<int>(platforms.back()->GetPosition().y);
+  if (parallaxLayer) parallaxLayer->SetGameHeight(static_cast<int>(platforms.back()->GetPosition().y));
   moonEndLevel = Instantiate(MoonEndLevel, GameLevel);
   endLevelPosition = {GetGameBoardWidth() * 0.5f, topHeight + climb.tuning.moonYOffset, moonEndLevel->Position().z};
   moonEndLevel->SetLocalPosition(endLevelPosition);

@@ -23,8 +23,8 @@ class ZoomyPlayer;
 
 /// The rocket jumper's view: it lays out the level of `climb`'s rows, launches and boosts the rocket on the player's
 /// taps, follows the climb with the camera and the background, and reports the game after a fall or the flight to
-/// the moon.
-class GameMain : public GameView, public IScoreData {
+/// the moon. Its tuning values are its own fields, which the scene may replace.
+class GameMain : public GameView, public IScoreData, public Tuning {
  public:
   static void Describe(Type<GameMain>& type);
   void Initialize(const Ref<GameStartUpData>& data) override;
@@ -50,6 +50,7 @@ class GameMain : public GameView, public IScoreData {
   /// The width of the board that the camera shows.
   float GetGameBoardWidth() const;
   float GetPlatformSpacingWidth() const { return climb.tuning.platformSpacingWidth; }
+  float GetBoostSpeed() const { return climb.tuning.boostSpeed; }
   bool isGameStarted() const { return climb.Started(); }
 
   int GetScore(PlxOID) const override;
@@ -84,11 +85,6 @@ class GameMain : public GameView, public IScoreData {
       ObstaclePlatformPrefab, StormCloudPlatformPrefab, boostFuelPrefab, boostNowPrefab, doubleScorePrefab,
       playerPrefab, MoonEndLevel;
   std::vector<Ref<Template>> BalloonPlatformPrefab;
-  /// The tuning values that a scene may give in place of the model's.
-  int levelSizeInRows = 200;
-  float rowHeight = 2.5f;
-  float deathFloor = 10;
-  int boostDuration = 3;
   /// The sky's colour at the start and high up, blended as the rocket climbs.
   Color skyLow{0.75f, 0.9f, 1}, skyHigh{0.1f, 0.12f, 0.3f};
 

@@ -353,7 +353,8 @@ void BGBuilder::Describe(Type<BGBuilder>& type) {
   using Self = BGBuilder;
   type.Field("scrollRatio", &Self::scrollRatio).Field("scrollingObjectListLength", &Self::scrollingObjectListLength);
   type.Field("removeAtY", &Self::removeAtY).Field("cloudSegmentSizeY", &Self::cloudSegmentSizeY);
-  type.Field("cloudEndPercentage", &Self::cloudEndPercentage);
+  type.Field("cloudEndPercentage", &Self::cloudEndPercentage)
+      .Property("gameHeight", &Self::GameHeight, &Self::SetGameHeight);
   type.Field("cloudsToScroll", &Self::cloudsToScroll).Field("starsToScroll", &Self::starsToScroll);
   type.Field("emptyTile", &Self::emptyTile).Field("cloudEntry", &Self::cloudEntry);
   type.Field("cloudExit", &Self::cloudExit).Field("starEntry", &Self::starEntry);

@@ -128,6 +128,9 @@ class BGBuilder : public Component {
   void PlayerMoved(float yVal, float playerY);
 
   Scroller& Model() { return scroller; }
+  /// The level's height, for where the clouds end; the game view sets it from its topmost platform.
+  int GameHeight() const { return scroller.gameHeight; }
+  void SetGameHeight(int height) { scroller.gameHeight = height; }
   float scrollRatio = 0;
   int scrollingObjectListLength = 3;
   int removeAtY = -60;

@@ -3,11 +3,12 @@
 #include <vector>
 
 #include "core/math/Random.h"
+#include "core/text/Enum.h"
 
 namespace pelluna::LilyPad {
 
 /// The kinds of pad that a row may hold; the scene gives each its template.
-enum class Pad { Empty, Bullseye, Coin, Spike, CoinSpike, Growth, Multi, Shrink };
+PELLUNA_ENUM(Pad, Empty, Bullseye, Coin, Spike, CoinSpike, Growth, Multi, Shrink);
 
 /// One pad of a row before it is spawned: where it stands across the pond and what it is.
 struct Placement {
@@ -19,11 +20,9 @@ using Row = std::vector<Placement>;
 /// Rows in the order they are spawned, one hop apart.
 using Block = std::vector<Row>;
 
-/// The lily-pad game's tuning values and its scripted blocks of rows. The scene may replace the values; the numbers
-/// here are the ones to play with. Draws are made in the order written, from the generator handed in.
-struct LilyConst {
-  enum class PlatformCatagory { SIMPLE = 0, HAZARD = 1, BONUS = 2 };
-
+/// The lily-pad game's tuning values and the pads that its random rows draw from; the scene may replace them, and
+/// those here are the ones to play with.
+struct LilyTuning {
   std::vector<Pad> simplePlatformList{Pad::Empty, Pad::Coin};
   std::vector<Pad> hazardPlatformList{Pad::Spike, Pad::CoinSpike};
   std::vector<Pad> bonusPlatformList{Pad::Bullseye, Pad::Multi, Pad::Shrink, Pad::Growth};
@@ -46,6 +45,16 @@ struct LilyConst {
   int scoreMultiplierJumpCount = 11;
   int multiExpireTime = 5;
   float scaleIncrement = 0.05f;
+};
+
+/// The tuning values with the scripted blocks of rows. Draws are made in the order written, from the generator handed
+/// in.
+struct LilyConst : LilyTuning {
+  enum class PlatformCatagory { SIMPLE = 0, HAZARD = 1, BONUS = 2 };
+
+  LilyConst() = default;
+  explicit LilyConst(const LilyTuning& tuning) : LilyTuning(tuning) {}
+
   bool seq1complete = false, seq2complete = false, seq3complete = false, seq4complete = false;
 
   /// Five single plain pads in the middle.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "core/diagnostics/Log.h"
 #include "engine/input/Input.h"
@@ -262,6 +263,43 @@ TEST_F(LilyPadScene, TheBounceFlowerAndTheFlyScoreOnlyForTheFrogAndOnlyOnce) {
   Physics::RaiseTriggerEnter(fly, frog);
   Physics::RaiseTriggerEnter(fly, frog);
   EXPECT_EQ(game->Model().score, 13);
+}
+
+// A scene may give the game its own tuning values in place of those it is built with, also for a play that the frame
+// lays out again from its seed.
+TEST(LilyPadTunedScene, TakesTheTuningValuesThatItsSceneGives) {
+  TestContent sources;
+  Scenes::LoadNow(sources.MakeTemplate(R"({from: /delivered/scenes/lilypad/LilyPad, /Game: {LilyPad.LilyPadController: {
+      coinScore: 7, padHitScore: 2, maxMulti: 2, forwardSpeed: 4, hopAngle: 60}}})"));
+  RunFrames(1);
+  const Weak<LilyPadController> game = FindInScene<LilyPadController>();
+  const Ref<FakeGameHost> host = New<FakeGameHost>();
+  host->Start(*game);
+  const LilyPond& pond = game->Model();
+  EXPECT_FLOAT_EQ(pond.padRows[2].front().z - pond.padRows[1].front().z, 3) << "rows forwardSpeed x hopTime apart";
+  EXPECT_FLOAT_EQ(pond.constants.hopAngle, 60);
+  game->TriggerHit("coin");
+  EXPECT_EQ(pond.score, 7);
+  for (int i = 0; i < 3; ++i) game->TriggerHit("multi");
+  EXPECT_FLOAT_EQ(pond.scoreMultiplier, 2);
+  game->HitPad();
+  EXPECT_EQ(pond.score, 11);
+}
+
+// The pads of the random rows are the scene's to choose, kind by kind.
+TEST(LilyPadTunedScene, RandomRowsTakeTheirPadsFromTheScenesLists) {
+  TestContent sources;
+  Scenes::LoadNow(sources.MakeTemplate(R"({from: /delivered/scenes/lilypad/LilyPad, /Game: {LilyPad.LilyPadController: {
+      simplePlatformList: [Coin], hazardPlatformList: [CoinSpike], bonusPlatformList: [Bullseye]}}})"));
+  RunFrames(1);
+  LilyPond& pond = FindInScene<LilyPadController>()->Model();
+  std::set<Pad> simple, all;
+  pond.distance = 15;
+  for (int i = 0; i < 50; ++i) simple.insert(pond.GetPad());
+  pond.distance = 40;
+  for (int i = 0; i < 200; ++i) all.insert(pond.GetPad());
+  EXPECT_EQ(simple, std::set<Pad>{Pad::Coin});
+  EXPECT_EQ(all, (std::set<Pad>{Pad::Coin, Pad::CoinSpike, Pad::Bullseye}));
 }
 
 }  // namespace

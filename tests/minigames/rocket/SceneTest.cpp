@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Label.h"
 #include "engine/ui/pointer/Pointers.h"
 #include "minigames/rocket/GameMain.h"
 #include "minigames/rocket/Pieces.h"
@@ -217,6 +218,30 @@ TEST(RocketSeededScene, TheLevelIsLaidOutFromThePlaysSeed) {
   EXPECT_NE(layout(6).first[0].x, first.first[0].x);
 }
 
+// A scene may give the game view its own tuning values in place of those it is built with.
+TEST(RocketTunedScene, TakesTheTuningValuesThatItsSceneGives) {
+  TestContent sources;
+  Scenes::LoadNow(sources.MakeTemplate(R"({from: /delivered/scenes/rocket/Rocket, /Game: {Zoomjet.GameMain: {
+      levelSizeInRows: 24, rowStartingYOffset: 12, moonYOffset: 8, maxBoostFuelAmount: 5, startingCameraYOffset: 6,
+      launchCameraXRotation: 30, bonusScoreMultiplier: 4, platformSpacingWidth: 2}}})"));
+  const Weak<GameMain> game = FindInScene<GameMain>();
+  const Ref<FakeGameHost> host = New<FakeGameHost>();
+  host->Start(*game);
+  RunFrames(2);
+  ASSERT_FALSE(game->Platforms().empty());
+  EXPECT_FLOAT_EQ(game->Platforms().front()->GetPosition().y, 12);
+  EXPECT_FLOAT_EQ(game->EndLevelPosition().y, game->Platforms().back()->GetLocalPosition().y + 8);
+  EXPECT_EQ(game->Model().BoostText(), "Boosts: 0/5");
+  EXPECT_EQ(SceneObject::Find("Hud")->FindChild("Bar/Boosts/Text")->GetComponent<Label>()->Text(), "Boosts: 0/5");
+  const Weak<SceneObject> camera = Camera::Main()->Object();
+  EXPECT_FLOAT_EQ(camera->Position().y, SceneObject::Find("Start")->Position().y + 6)
+      << "above where the rocket starts";
+  EXPECT_NEAR(camera->Rotation().EulerAngles().x, 30, 1e-3f);
+  EXPECT_FLOAT_EQ(game->GetPlatformSpacingWidth(), 2);
+  game->Model().CollectibleCollected(Collectible::DoubleScore, false);
+  EXPECT_EQ(game->Model().ScoreFactor(), 4);
+}
+
 TEST(RocketBackgroundScene, TheBottomSegmentKeepsItsOwnPlaceAndTheStackRisesFromIt) {
   TestContent sources;
   Scenes::LoadNow(sources.MakeTemplate(R"({/Layer: {Zoomjet.BGBuilder: {
@@ -227,6 +252,22 @@ TEST(RocketBackgroundScene, TheBottomSegmentKeepsItsOwnPlaceAndTheStackRisesFrom
   EXPECT_EQ(segments[0]->LocalPosition(), Vector3(2, 3, 1));
   EXPECT_EQ(segments[1]->LocalPosition(), Vector3(-1, 23, 5));
   EXPECT_EQ(segments[2]->LocalPosition(), Vector3(4, 43, 0));
+}
+
+// The level's height is the scene's until the game view sets it: with no moon, the clouds end a fifth of the way up
+// that height.
+TEST(RocketBackgroundScene, TheSceneMayGiveTheLevelsHeight) {
+  TestContent sources;
+  Scenes::LoadNow(sources.MakeTemplate(R"({/Layer: {Zoomjet.BGBuilder: {gameHeight: 100, scrollRatio: 10,
+      emptyTile: {name: Empty}, cloudEntry: {name: Entry}, cloudsToScroll: [{name: Cloud}], cloudExit: {name: Exit}}}})"));
+  RunFrames(1);
+  const Weak<BGBuilder> layer = FindInScene<BGBuilder>();
+  EXPECT_EQ(layer->Model().gameHeight, 100);
+  layer->PlayerMoved(70, 21);
+  RunFrames(1);
+  const auto segments = SceneObject::Find("Layer")->Children();
+  ASSERT_EQ(segments.size(), 3u);
+  EXPECT_EQ(segments.back()->Name().View().substr(0, 4), "Exit");
 }
 
 }  // namespace
