@@ -30,6 +30,8 @@ class MobileObject : public DropTarget, public PointerClickHandler, public IPetB
   /// The rider's pose. With `Run` it walks along.
   AnimationState Animation() const { return animation; }
   MobileObjectState State() const { return state; }
+  /// Without a state handler the state is not kept.
+  virtual void SetObjectState(MobileObjectState newState);
 
   /// Binds the vehicle to the pet whose own behaviour is `rider`.
   virtual void SetRedirect(const Weak<IPetBehaviour>& rider, const Ref<PlxPlayerItem>& item,
@@ -114,8 +116,6 @@ class MobileObject : public DropTarget, public PointerClickHandler, public IPetB
   void ConsumeFoodItem(const Ref<PlxPlayerItem>& foodItem) override { redirect->ConsumeFoodItem(foodItem); }
 
  protected:
-  /// Without a state handler the state is not kept.
-  virtual void SetObjectState(MobileObjectState newState);
   float CurrentSpeed() const;
   void ShowRiderSpeed(float speed) const;
 

@@ -27,8 +27,6 @@ class Stroller : public MobileObject {
   Promise<bool> Unmount(std::optional<Vector3> endPosition, Quaternion endRotation, AnimationAccent transitionAnimation,
                         float speedDemultiplier) override;
   void OnPointerClick(const Ref<PointerEvent>& event) override;
-
- protected:
   void SetObjectState(MobileObjectState newState) override;
 
  private:
