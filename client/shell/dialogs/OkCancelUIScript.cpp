@@ -1,6 +1,8 @@
 #include "client/shell/dialogs/OkCancelUIScript.h"
 
+#include <algorithm>
 #include <utility>
+
 #include "client/session/AnalyticsUtility.h"
 
 #include "client/shell/camera/ZoomIn.h"
@@ -57,7 +59,13 @@ void OkCancelUIScript::OnEnable() {
   startTime = Time::Now();
 }
 
-void OkCancelUIScript::OnDisable() { SetZoomFrozen(false); }
+void OkCancelUIScript::OnDisable() {
+  // A window opened over another and closed again leaves the zoom frozen under the one still on show.
+  const auto freezes = [this](const Weak<OkCancelUIScript>& panel) {
+    return panel.Get() != this && panel->IsActiveAndEnabled() && panel->FreezeZoom();
+  };
+  if (!std::ranges::any_of(FindAllInScene<OkCancelUIScript>(), freezes)) SetZoomFrozen(false);
+}
 
 void OkCancelUIScript::SetZoomFrozen(bool frozen) const {
   if (!FreezeZoom()) return;
