@@ -8,8 +8,13 @@
 #include <thread>
 
 #include "client/session/SessionContext.h"
+#include "core/data/Json.h"
+#include "core/text/Text.h"
+#include "core/time/DateTime.h"
 #include "core/time/WorkClock.h"
+#include "engine/platform/AnalyticsFile.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/messages/queries/reference/PlxGetItemCategoriesSvc.h"
@@ -20,6 +25,8 @@
 #include "tests/client/support/ServiceFixture.h"
 #include "tools/content/TestContent.h"
 #include "world/items/dock/ContainerDestination.h"
+#include "world/items/dock/DockSearchController.h"
+#include "world/items/dock/DockWidthController.h"
 #include "world/items/dock/HideShowDock.h"
 #include "world/items/dock/ItemCategoriesController.h"
 #include "world/items/dock/ItemCategory.h"
@@ -835,6 +842,102 @@ TEST_F(DockFilters, StacksThatWaitForATileKeepThePlaceThatTheFillSortedThemTo) {
                                  << std::ranges::mismatch(shown, sorted).in1 - shown.begin();
     DestroyNow(view);
   }
+}
+
+TEST_F(DockFilters, TheOptionsSortByEachOrderOnceAndSearchWithOneFilter) {
+  const auto seats = Named("Seats");
+  const struct {
+    const char* name;
+    int quantity;
+    int day;
+  } owned[] = {{"Blue Chair", 5, 1}, {"red bench", 1, 3}, {"Armchair", 2, 2}};
+  auto items = DockServices::Records::Create();
+  for (int i = 0; i < 3; ++i) {
+    items.Add(Owned(i + 1, owned[i].name, seats));
+    items.Last()->quantity = owned[i].quantity;
+    items.Last()->createDate = DateTime(2026, 1, owned[i].day);
+  }
+  dock->SetCollection(DockServices::Records::Create());
+  dock->SetCollection(items);
+  TestContent content;
+  const auto dockObject = content.Instantiate(
+      "{ItemCategoriesController: {itemController: Items}, /Items: {ItemCollectionController: {pageSize: 16}},"
+      " /Options: {DockSearchController: {dockItems: Items, searchField: Bar, searchInput: Bar, container: Menu,"
+      " hamburgerButton: MenuButton, clearSearchButton: Clear}, /Bar: {from: Kit/InputField}, /Menu: {Button: {}},"
+      " /MenuButton: {}, /Clear: {}}}");
+  RunFrames(1);
+  const auto panel = dockObject->GetComponent<ItemCategoriesController>();
+  panel->AddCategoriesFilter(wholeInventory);
+  RunFrames(2);
+  const auto list = ListOf(*panel);
+  const auto options = dockObject->FindInChildren<DockSearchController>();
+  const auto order = [&] {
+    RunFrames(30);
+    std::string tiles;
+    for (const auto& tile : list->Object()->Children()) {
+      const int index = items.FindIndex([&](const auto& item) { return list->GetObject(item->itemID) == tile; });
+      tiles += (tiles.empty() ? "" : " ") + std::to_string(index + 1);
+    }
+    return tiles;
+  };
+  const auto sortsReported = [] {
+    return static_cast<int>(std::ranges::count_if(AnalyticsFile::Read(), [](const Json& line) {
+      return line["parameters"]["Type"].AsString() == "DockSorting";
+    }));
+  };
+  EXPECT_EQ(order(), "3 1 2") << "A to Z, whatever the case";
+
+  const struct {
+    void (DockSearchController::*press)();
+    const char* tiles;
+  } presses[] = {{&DockSearchController::OnAtoZClick, "3 1 2"},     {&DockSearchController::OnZtoAClick, "2 1 3"},
+                 {&DockSearchController::OnQuantityClick, "1 3 2"}, {&DockSearchController::OnQuantityClick, "1 3 2"},
+                 {&DockSearchController::OnRecentClick, "2 3 1"},   {&DockSearchController::OnAtoZClick, "3 1 2"}};
+  for (const auto& [press, tiles] : presses) {
+    (*options.*press)();
+    EXPECT_EQ(order(), tiles);
+  }
+  EXPECT_EQ(sortsReported(), 4) << "an order that is in force already is neither sorted again nor reported";
+
+  options->OnInputChanged("chair");
+  options->OnInputChanged("blue chair");
+  EXPECT_EQ(order(), "1");
+  options->OnInputChanged("   ");
+  EXPECT_EQ(panel->StackPeek(), wholeInventory) << "one filter for all that was typed, and it is gone";
+  EXPECT_EQ(order(), "3 1 2");
+  DestroyNow(dockObject);
+}
+
+TEST(DockWidthController, MovesTheEdgesAtTheEndOfTheFrameFromWhereverTheyAreAndBack) {
+  TestContent content;
+  const auto dock = content.Instantiate("{rect: {margin: [116, 0, 112, 0]}, DockWidthController: {}}");
+  const auto rect = UiRect::Of(dock);
+  const auto width = dock->GetComponent<DockWidthController>();
+  const Vector2 lower = rect->LowerOffset();
+  const Vector2 upper = rect->UpperOffset();
+  ASSERT_EQ(width->OriginalMin, lower);
+
+  // As the trade window makes room: 16 and 164 to the left, over a quarter of a second.
+  width->Resize(lower - Vector2(16, 0), upper - Vector2(164, 0), 0.25f);
+  EXPECT_EQ(rect->LowerOffset(), lower) << "not before the end of the frame";
+  RunSeconds(0.125f);
+  EXPECT_LT(rect->UpperOffset().x, upper.x - 164 * 0.8f) << "eased out: most of the way at half the time";
+  EXPECT_GT(rect->UpperOffset().x, upper.x - 164);
+  RunSeconds(0.2f);
+  EXPECT_EQ(rect->LowerOffset(), lower - Vector2(16, 0));
+  EXPECT_EQ(rect->UpperOffset(), upper - Vector2(164, 0));
+
+  width->Reset(0.75f);
+  RunSeconds(0.1f);
+  const float partWay = rect->UpperOffset().x;
+  EXPECT_GT(partWay, upper.x - 164);
+  // A new resize replaces the one under way.
+  width->Resize(std::nullopt, std::nullopt, 0);
+  RunFrames(1);
+  EXPECT_EQ(rect->LowerOffset(), lower);
+  EXPECT_EQ(rect->UpperOffset(), upper);
+  RunSeconds(1);
+  EXPECT_EQ(rect->UpperOffset(), upper) << "the reset it replaced is over";
 }
 
 }  // namespace
