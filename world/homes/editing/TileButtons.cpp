@@ -4,7 +4,6 @@
 
 namespace pelluna {
 
-PELLUNA_COMPONENT(ButtonTile);
 PELLUNA_COMPONENT(JumpTile);
 PELLUNA_COMPONENT(PurchaseTile);
 

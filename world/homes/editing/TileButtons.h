@@ -2,17 +2,12 @@
 
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "client/shell/widgets/ButtonTile.h"
 #include "world/homes/property/Tile.h"
 
 namespace pelluna {
 
 class BabyAtHomeRecipient;
-
-class ButtonTile : public Component {
- public:
-  Ref<Tile> tile;
-};
 
 /// Takes the player's pet to its tile.
 class JumpTile : public ButtonTile {
