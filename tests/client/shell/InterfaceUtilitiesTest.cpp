@@ -6,6 +6,7 @@
 #include "client/shell/followers/UIObjectFollower.h"
 #include "client/shell/pictures/SavePictureBase.h"
 #include "client/shell/pictures/ScreenShot.h"
+#include "client/shell/utilities/GameObjectUtility.h"
 #include "client/shell/utilities/StringtUtility.h"
 #include "client/shell/utilities/TextUtilities.h"
 #include "client/shell/utilities/UIHelperMethods.h"
@@ -76,6 +77,22 @@ TEST_F(InterfaceUtilities, Ordinals) {
   const List<int> numbers{1, 2, 3, 4, 11, 12, 13, 21, 22, 101, 111};
   EXPECT_EQ(Text::Join(" ", numbers.Select(&StringtUtility::AddOrdinal)),
             "Next 2nd 3rd 4th 11th 12th 13th 21st 22nd 101st 111th");
+}
+
+TEST_F(InterfaceUtilities, ObjectsAreFoundActiveFromTheTopAndDestroyedByTheirOwnLevel) {
+  EXPECT_EQ(GameObjectUtility::GetXZDistance({0, 5, 0}, {3, -7, 4}), 5);
+  EXPECT_EQ(GameObjectUtility::GetPathTotalDistance({{0, 0, 0}, {3, 4, 0}, {3, 4, 2}}), 7);
+  EXPECT_EQ(GameObjectUtility::GetPathTotalDistance({{1, 1, 1}}), 0);
+
+  const auto root = content.Instantiate("{/A: {active: false, /Key: {}}, /B: {/Key: {/Deep: {}}}, /C: {}}");
+  EXPECT_EQ(GameObjectUtility::FindChild(root, "Key"), root->FindChild("B/Key")) << "past an inactive branch";
+  EXPECT_EQ(GameObjectUtility::FindChild(root, root->Name()), root);
+  EXPECT_FALSE(GameObjectUtility::FindChild(nullptr, "Key"));
+
+  GameObjectUtility::DestroyChildrens(root, {root->FindChild("C")});
+  RunFrames(1);
+  EXPECT_EQ(root->ChildCount(), 1);
+  EXPECT_TRUE(root->FindChild("C"));
 }
 
 TEST_F(InterfaceUtilities, KeywordsAreFilledInTwoSteps) {
