@@ -33,6 +33,7 @@
 #include "world/quests/games/GameStartUpData.h"
 #include "world/quests/games/IScoreData.h"
 #include "world/quests/groups/LFGTurnbaseGameQuestController.h"
+#include "world/social/leaderboards/LeaderboardController.h"
 
 namespace pelluna {
 
@@ -213,6 +214,23 @@ TEST_F(EndScreens, TwoPlayersSeeBothPetsAndCanBecomeFriends) {
   for (const char* step : {"tap \"Be friends\"", "see \"A friend request was sent to your opponent!\"", "tap \"Okay\"",
                            "cannot tap Friends"})
     Do(step);
+}
+
+// Both end screens lead to the game's leaderboard.
+TEST_F(EndScreens, EitherScreenOpensTheLeaderboard) {
+  quest->Join(SandboxRun::Of(driver).PlayerId("ben"));
+  const auto opponent = quest->PopulateOtherPlayer();
+  driver.WaitUntil([&] { return !opponent.IsPending(); }, "the opponent");
+  for (const char* screen : {"UI/Controls/GameOver", "UI/Controls/Arcade/MultiplayerGameOver"}) {
+    SCOPED_TRACE(screen);
+    quest->quest->isMultiplayer = std::string_view(screen).ends_with("MultiplayerGameOver");
+    const Weak<SceneObject> shown = Show(screen, 2, {});
+    for (const char* step : {"tap \"Top players\"", "see \"Leaderboard\""}) Do(step);
+    if (quest->quest->isMultiplayer) Do("screenshot two-players-leaders");
+    for (const auto& board : FindAllInScene<LeaderboardController>()) DestroyNow(board->Object());
+    DestroyNow(shown);
+    Do("see no \"Leaderboard\"");
+  }
 }
 
 // The crown is the player's for a win and the opponent's otherwise, also when the game does not tell, but nobody's for
