@@ -159,14 +159,18 @@ TEST_F(EndScreens, TheButtonsLieWithinThePanelWhateverTheyOffer) {
   quest->Join(SandboxRun::Of(driver).PlayerId("ben"));
   const auto opponent = quest->PopulateOtherPlayer();
   driver.WaitUntil([&] { return !opponent.IsPending(); }, "the opponent");
-  for (const char* screen : {"UI/Controls/GameOver", "UI/Controls/Arcade/MultiplayerGameOver"}) {
+  for (const auto& [screen, size] : {std::pair("UI/Controls/GameOver", "1280 720"),
+                                     {"UI/Controls/Arcade/MultiplayerGameOver", "1280 720"},
+                                     {"UI/Controls/Arcade/MultiplayerGameOver", "1024 768"}}) {
+    Do(fmt::format("resize {}", size));
     for (const int replays : {2, 0}) {
-      SCOPED_TRACE(fmt::format("{} with {} plays left", screen, replays));
+      SCOPED_TRACE(fmt::format("{} at {} with {} plays left", screen, size, replays));
       quest->quest->isMultiplayer = std::string_view(screen).ends_with("MultiplayerGameOver");
       const Weak<SceneObject> shown = Show(screen, replays, {});
       Do("see Exit in Buttons");
       Do("advance 1");
       Ui::Settle();
+      if (replays == 0 && std::string_view(size) == "1024 768") Do("screenshot two-players-4by3");
       // The row of buttons spans the panel within its padding.
       const std::optional<Rect> panel = Ui::VisibleArea(shown->FindChild("Panel/Buttons"));
       ASSERT_TRUE(panel);
