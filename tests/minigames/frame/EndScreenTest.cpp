@@ -33,6 +33,7 @@
 #include "world/quests/games/GameStartUpData.h"
 #include "world/quests/games/IScoreData.h"
 #include "world/quests/groups/LFGTurnbaseGameQuestController.h"
+#include "world/social/leaderboards/LeaderboardController.h"
 
 namespace pelluna {
 
@@ -158,14 +159,18 @@ TEST_F(EndScreens, TheButtonsLieWithinThePanelWhateverTheyOffer) {
   quest->Join(SandboxRun::Of(driver).PlayerId("ben"));
   const auto opponent = quest->PopulateOtherPlayer();
   driver.WaitUntil([&] { return !opponent.IsPending(); }, "the opponent");
-  for (const char* screen : {"UI/Controls/GameOver", "UI/Controls/Arcade/MultiplayerGameOver"}) {
+  for (const auto& [screen, size] : {std::pair("UI/Controls/GameOver", "1280 720"),
+                                     {"UI/Controls/Arcade/MultiplayerGameOver", "1280 720"},
+                                     {"UI/Controls/Arcade/MultiplayerGameOver", "1024 768"}}) {
+    Do(fmt::format("resize {}", size));
     for (const int replays : {2, 0}) {
-      SCOPED_TRACE(fmt::format("{} with {} plays left", screen, replays));
+      SCOPED_TRACE(fmt::format("{} at {} with {} plays left", screen, size, replays));
       quest->quest->isMultiplayer = std::string_view(screen).ends_with("MultiplayerGameOver");
       const Weak<SceneObject> shown = Show(screen, replays, {});
       Do("see Exit in Buttons");
       Do("advance 1");
       Ui::Settle();
+      if (replays == 0 && std::string_view(size) == "1024 768") Do("screenshot two-players-4by3");
       // The row of buttons spans the panel within its padding.
       const std::optional<Rect> panel = Ui::VisibleArea(shown->FindChild("Panel/Buttons"));
       ASSERT_TRUE(panel);
@@ -213,6 +218,23 @@ TEST_F(EndScreens, TwoPlayersSeeBothPetsAndCanBecomeFriends) {
   for (const char* step : {"tap \"Be friends\"", "see \"A friend request was sent to your opponent!\"", "tap \"Okay\"",
                            "cannot tap Friends"})
     Do(step);
+}
+
+// Both end screens lead to the game's leaderboard.
+TEST_F(EndScreens, EitherScreenOpensTheLeaderboard) {
+  quest->Join(SandboxRun::Of(driver).PlayerId("ben"));
+  const auto opponent = quest->PopulateOtherPlayer();
+  driver.WaitUntil([&] { return !opponent.IsPending(); }, "the opponent");
+  for (const char* screen : {"UI/Controls/GameOver", "UI/Controls/Arcade/MultiplayerGameOver"}) {
+    SCOPED_TRACE(screen);
+    quest->quest->isMultiplayer = std::string_view(screen).ends_with("MultiplayerGameOver");
+    const Weak<SceneObject> shown = Show(screen, 2, {});
+    for (const char* step : {"tap \"Top players\"", "see \"Leaderboard\""}) Do(step);
+    if (quest->quest->isMultiplayer) Do("screenshot two-players-leaders");
+    for (const auto& board : FindAllInScene<LeaderboardController>()) DestroyNow(board->Object());
+    DestroyNow(shown);
+    Do("see no \"Leaderboard\"");
+  }
 }
 
 // The crown is the player's for a win and the opponent's otherwise, also when the game does not tell, but nobody's for
