@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/Layer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "tests/engine/scene/support/Frames.h"
+#include "tests/support/Failures.h"
 #include "tests/world/pets/SetField.h"
 #include "world/characters/npcs/NPCAnimationController.h"
 #include "world/pets/breeding/BreedingUiController.h"
@@ -124,6 +126,25 @@ TEST_F(BreedingScreenTest, TheHostAndThePetKeepToTheMarkersAsTheyAreTurned) {
   DestroyNow(point);
   DestroyNow(stand);
   DestroyNow(pet);
+  DestroyNow(host);
+}
+
+// At a party the host stands on the players' layer while the screen is open, and goes back to the default one after.
+TEST_F(BreedingScreenTest, AtAPartyTheHostStandsOnThePlayersLayerUntilTheScreenCloses) {
+  const auto host = SceneObject::Create("Host");
+  SetField(*screen, "npcController", Weak<NPCAnimationController>(host->AddComponent<NPCAnimationController>()));
+  object->SetActive(true);
+  EXPECT_EQ(host->GetLayer(), Layer::kDefault);  // Alone, the host keeps its layer.
+  object->SetActive(false);
+
+  partyObject->SetActive(false);
+  screen->queueingContext = partyObject->AddComponent<QueueDetailsController>();
+  screen->spectatorMode = true;
+  object->SetActive(true);
+  EXPECT_EQ(host->GetLayer(), Layer::kPlayer);
+  object->SetActive(false);
+  EXPECT_EQ(host->GetLayer(), Layer::kDefault);
+  EXPECT_EQ(TakeCaughtFailures(), 1);  // The party's player list has no template here.
   DestroyNow(host);
 }
 

@@ -172,6 +172,7 @@ void BreedingUiController::OnEnable() {
     if (timer) timer->SetText("");
   }
   PauseRequests(true);
+  if (queueingContext && npcController) npcController->Object()->SetLayerWithChildren(Layer::kPlayer);
 
   if (const auto session = GetSession(); session && session->Player()) {
     statsService = session->Player()->GetStatsService();
