@@ -310,8 +310,15 @@ void BreedingUiController::OnLeaveNow() {
   if (leaveNowButton) leaveNowButton->SetInteractable(false);
 }
 
+void BreedingUiController::FadeOutPopIn() {
+  // It slides away as a pop-in does, so that those queued behind it still come.
+  const auto popIns = PopInsController::Find();
+  if (popinTween && popIns) popIns->OnClosePopin(popinTween);
+  popinTween = nullptr;
+}
+
 void BreedingUiController::OnInstanceAdded(Weak<PartyQuestController> instance) {
-  if (popinTween) Destroy(popinTween);
+  FadeOutPopIn();
   if (instance && instance->playerQuest && instance->OwnerId() == LocalPlayer() && queueingContext) {
     const int place = queueingContext->InQueue(LocalPlayer());
     if (const auto popIns = PopInsController::Find())

@@ -312,7 +312,7 @@ void BreedingUiController::UpdateUI(State state) {
         PreparePlayerList(party);
       }
       isKindleGala = party;
-      if (popinTween) Destroy(popinTween);
+      FadeOutPopIn();
       break;
     }
     case State::FirstParentSelected:

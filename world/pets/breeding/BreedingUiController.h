@@ -208,6 +208,7 @@ class BreedingUiController : public CutsceneController, public IDestination {
   void RefreshPartyButtons();
   void LoadSharedPets();
   void OnNextBaby();
+  void FadeOutPopIn();
   void ShowChatMenu(bool shown);
   void ShowInstructionsFirst();
   void DestroyPlayerList();
