@@ -26,6 +26,10 @@
 #include "tests/engine/scene/support/Frames.h"
 #include "tests/world/pets/SetField.h"
 #include "tools/driver/JourneyStep.h"
+#include "world/characters/avatars/HeadLookController.h"
+#include "world/characters/pets/PetBaseController.h"
+#include "world/homes/clicks/ObjectClicked.h"
+#include "world/pets/breeding/BreedingUiController.h"
 #include "world/pets/breeding/PetBreedingPad.h"
 #include "world/pets/breeding/QAPreviewPanel.h"
 #include "world/pets/breeding/RedemptionMessageController.h"
@@ -119,6 +123,41 @@ TEST_F(ModelPanelsTest, APadThatGoesWhileItsModelLoadsEndsQuietly) {
   EXPECT_TRUE(showing.IsRejected());
   driver.Advance(2);
   EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+// On a pad of the breeding screen a grown pet sits and a kid stands, each still, its head turning from that pose
+// towards a mark in front of it; a parent takes taps, to be taken off again.
+TEST_F(ModelPanelsTest, APetOnABreedingPadSitsOrStandsStillAndLooksAhead) {
+  const auto pets = Await(BaseController::GetSession()->Player()->GetPlayerAvatars());
+  // The screen is not shown: only its pads are.
+  const Weak<SceneObject> screenObject = SceneObject::Create("Screen");
+  screenObject->SetActive(false);
+  const auto screen = screenObject->AddComponent<BreedingUiController>();
+  for (const auto& [name, sits] : {std::pair{"Maple", true}, std::pair{"Clover", false}}) {
+    SCOPED_TRACE(name);
+    const auto pet = pets.Find([&](const auto& each) { return each->name == name; });
+    ASSERT_TRUE(pet);
+    const auto pad = Spawn<PetBreedingPad>("Pad");
+    const auto placing = screen->PlacePetOnPad(pad, pet);
+    for (int frame = 0; frame < 600 && placing.IsPending(); ++frame) driver.Step();
+    ASSERT_TRUE(placing.IsResolved());
+    driver.Advance(1);
+    const Weak<SceneObject> model = pad->avatar;
+    const auto look = model->GetComponent<HeadLookController>();
+    ASSERT_TRUE(look);
+    EXPECT_TRUE(look->overrideAnimation);
+    EXPECT_TRUE(look->useTargetObj);
+    ASSERT_TRUE(look->targetObject);
+    EXPECT_EQ(look->targetObject->Name(), "headTarget");
+    EXPECT_LT(Vector3::Distance(look->targetObject->Position(),
+                                look->Object()->Position() + look->Object()->Forward() * 0.75f),
+              1e-4f);
+    EXPECT_TRUE(pad->controller.As<PetBaseController>()->disableAI);
+    EXPECT_EQ(pad->controller->CurrentAnimationState(), sits ? AnimationState::Sit : AnimationState::Idle);
+    EXPECT_TRUE(model->GetComponent<ObjectClicked>());
+    Destroy(pad->Object());
+  }
+  Destroy(screenObject);
 }
 
 TEST_F(ModelPanelsTest, APictureOfThePetIsRefreshedUntilItsImageGoes) {

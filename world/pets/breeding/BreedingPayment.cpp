@@ -19,6 +19,7 @@
 #include "protocol/model/players/PlxPlayerStats.h"
 #include "protocol/model/players/PlxPlayerStatsType.h"
 #include "protocol/model/templates/PlxAvatar.h"
+#include "world/characters/avatars/HeadLookController.h"
 #include "world/characters/pets/PetBaseController.h"
 #include "world/pets/breeding/BreedingUiController.h"
 #include "world/pets/breeding/PetBreedingPad.h"
@@ -98,6 +99,8 @@ Promise<> BreedingUiController::PlacePetOnPad(Weak<PetBreedingPad> pad, Ref<PlxP
   co_await pad->ShowAvatar(pet);
   const Weak<SceneObject> model = pad->avatar;
   if (!model) co_return;
+  // The pet sits still on its pad, and its head turns from that pose alone.
+  if (const auto look = model->GetComponent<HeadLookController>()) look->overrideAnimation = true;
   if (pad->controller) {
     if (const auto pose = pad->controller.As<PetBaseController>()) pose->disableAI = true;
   }
