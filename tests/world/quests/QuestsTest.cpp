@@ -445,6 +445,18 @@ TEST_F(SharedQuests, FollowWhoComesAndGoesAndGiveUpWithTooFew) {
   EXPECT_EQ(Calls<PlxAbandonQuestSvc>(), 1);
 }
 
+TEST_F(SharedQuests, EnoughPlayersAcceptAWaitingInstanceOnceBeforeTheyAreAnnounced) {
+  const auto quest = Join<LFGGameQuestController>("Race");
+  quest->playerQuest->questState = static_cast<int>(State::AVAILABLE);
+  std::string heard;
+  quest->OnQuestAccepted.Add(kNoOwner, [&] { heard += "accepted "; });
+  quest->OnMinPlayersToStartReached.Add(kNoOwner, [&](bool enough) { heard += enough ? "enough " : "too-few "; });
+  Notify(quest, Kinds::MIN_PLAYERS_TO_START_REACHED, kBen);
+  EXPECT_TRUE(quest->IsAccepted() || quest->IsStarted());
+  Notify(quest, Kinds::MIN_PLAYERS_TO_START_REACHED, kBen);
+  EXPECT_EQ(heard, "accepted enough enough ");
+}
+
 // The game may begin, as others join, while the player's own accept is on its way: its answer must not take the
 // quest back to accepted and start it a second time, which would load the game twice.
 TEST_F(SharedQuests, AGameThatBeganBeforeItsAcceptWasAnsweredBeginsOnce) {
