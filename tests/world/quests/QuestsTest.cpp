@@ -457,6 +457,25 @@ TEST_F(SharedQuests, EnoughPlayersAcceptAWaitingInstanceOnceBeforeTheyAreAnnounc
   EXPECT_EQ(heard, "accepted enough enough ");
 }
 
+TEST_F(SharedQuests, TooFewPlayersGiveUpAGameAndLeavingOneUnderWayFailsIt) {
+  const PlxOID ada = root->SessionMgr()->Player()->oid;
+  const auto stateOf = [&](PlxOID instance) {
+    return server.Saved().Of<sandbox::Journal>(ada).Find(instance)->State();
+  };
+  const auto waiting = Join<LFGGameQuestController>("Race");
+  const PlxOID given = waiting->GetInstanceId();
+  Notify(waiting, Kinds::MIN_PLAYERS_TO_START_NOT_REACHED, kBen);
+  driver.WaitUntil([&] { return stateOf(given) != sandbox::QuestState::STARTED; }, "the abandon");
+  EXPECT_EQ(stateOf(given), sandbox::QuestState::ABORTED);
+
+  const auto playing = Join<LFGTurnbaseGameQuestController>("Checkers");
+  ASSERT_TRUE(playing->IsStarted());
+  const PlxOID left = playing->GetInstanceId();
+  Destroy(playing->Object());
+  driver.WaitUntil([&] { return stateOf(left) != sandbox::QuestState::STARTED; }, "the abandon");
+  EXPECT_EQ(stateOf(left), sandbox::QuestState::FAILED);
+}
+
 // The game may begin, as others join, while the player's own accept is on its way: its answer must not take the
 // quest back to accepted and start it a second time, which would load the game twice.
 TEST_F(SharedQuests, AGameThatBeganBeforeItsAcceptWasAnsweredBeginsOnce) {
