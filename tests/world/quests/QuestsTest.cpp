@@ -435,8 +435,13 @@ TEST_F(SharedQuests, FollowWhoComesAndGoesAndGiveUpWithTooFew) {
   }
   const auto list = New<PlxInterestListNotify>();
   list->Body()->adds = {New<PlxAddPlayerNotify::PlxRequest>()};
-  for (const int exit : {PlxRemovePlayerNotify::EXIT_TYPE_FILTER, PlxRemovePlayerNotify::EXIT_TYPE_NORMAL}) {
-    list->Body()->removes.Add(New<PlxRemovePlayerNotify::PlxRequest>(kBen, PlxOID(), PlxOID(), false, exit));
+  // Only a player who leaves this location goes: not one filtered out of view, nor one who leaves another place.
+  const PlxOID here = BaseController::GetSession()->CurrentLocation(), elsewhere{4, 10, 1, 99};
+  ASSERT_NE(here, elsewhere);
+  for (const auto [exit, place] : {std::pair{PlxRemovePlayerNotify::EXIT_TYPE_FILTER, here},
+                                   {PlxRemovePlayerNotify::EXIT_TYPE_NORMAL, elsewhere},
+                                   {PlxRemovePlayerNotify::EXIT_TYPE_NORMAL, here}}) {
+    list->Body()->removes.Add(New<PlxRemovePlayerNotify::PlxRequest>(kBen, place, PlxOID(), false, exit));
   }
   Post(PlxInterestListNotify::kChannel, list);
   EXPECT_EQ(heard, "joined left joined came went ");
