@@ -659,10 +659,14 @@ TEST_F(SharedQuests, TurnsAreGatheredInOrder) {
   Notify(quest, Kinds::QUEST_EVENT_COLLECTED, kBen, {4, 122, 0, 9521880}, 5);
   Notify(quest, Kinds::QUEST_EVENT_COLLECTED, kBen, {4, 122, 0, 1}, 6);
   Notify(quest, Kinds::QUEST_EVENT_COLLECTED, kBen, {4, 122, 0, 9521885}, 7);
-  ASSERT_EQ(quest->gameRuleData.Count(), 2);
+  // The player's own turn counts as well: a turn begins once both have reached it.
+  const PlxOID me = BaseController::GetSession()->Player()->oid;
+  Notify(quest, Kinds::QUEST_EVENT_COLLECTED, me, {4, 122, 0, 9521885}, 7);
+  ASSERT_EQ(quest->gameRuleData.Count(), 3);
   EXPECT_EQ(quest->gameRuleData[0]->hierarchy, "Do.Initialize");
   EXPECT_EQ(quest->gameRuleData[1]->count, 7);
   EXPECT_EQ(quest->gameRuleData[1]->groupPlayers, List<PlxOID>{kBen});
+  EXPECT_EQ(quest->gameRuleData[2]->groupPlayers, List<PlxOID>{me});
 }
 
 TEST_F(SharedQuests, APartyNeedsNeitherSettingsNorAnOwner) {
