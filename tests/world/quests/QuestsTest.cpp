@@ -435,14 +435,50 @@ TEST_F(SharedQuests, FollowWhoComesAndGoesAndGiveUpWithTooFew) {
   }
   const auto list = New<PlxInterestListNotify>();
   list->Body()->adds = {New<PlxAddPlayerNotify::PlxRequest>()};
-  for (const int exit : {PlxRemovePlayerNotify::EXIT_TYPE_FILTER, PlxRemovePlayerNotify::EXIT_TYPE_NORMAL}) {
-    list->Body()->removes.Add(New<PlxRemovePlayerNotify::PlxRequest>(kBen, PlxOID(), PlxOID(), false, exit));
+  // Only a player who leaves this location goes: not one filtered out of view, nor one who leaves another place.
+  const PlxOID here = BaseController::GetSession()->CurrentLocation(), elsewhere{4, 10, 1, 99};
+  ASSERT_NE(here, elsewhere);
+  for (const auto [exit, place] : {std::pair{PlxRemovePlayerNotify::EXIT_TYPE_FILTER, here},
+                                   {PlxRemovePlayerNotify::EXIT_TYPE_NORMAL, elsewhere},
+                                   {PlxRemovePlayerNotify::EXIT_TYPE_NORMAL, here}}) {
+    list->Body()->removes.Add(New<PlxRemovePlayerNotify::PlxRequest>(kBen, place, PlxOID(), false, exit));
   }
   Post(PlxInterestListNotify::kChannel, list);
   EXPECT_EQ(heard, "joined left joined came went ");
 
   Notify(quest, Kinds::MIN_PLAYERS_TO_START_NOT_REACHED, kBen);
   EXPECT_EQ(Calls<PlxAbandonQuestSvc>(), 1);
+}
+
+TEST_F(SharedQuests, EnoughPlayersAcceptAWaitingInstanceOnceBeforeTheyAreAnnounced) {
+  const auto quest = Join<LFGGameQuestController>("Race");
+  quest->playerQuest->questState = static_cast<int>(State::AVAILABLE);
+  std::string heard;
+  quest->OnQuestAccepted.Add(kNoOwner, [&] { heard += "accepted "; });
+  quest->OnMinPlayersToStartReached.Add(kNoOwner, [&](bool enough) { heard += enough ? "enough " : "too-few "; });
+  Notify(quest, Kinds::MIN_PLAYERS_TO_START_REACHED, kBen);
+  EXPECT_TRUE(quest->IsAccepted() || quest->IsStarted());
+  Notify(quest, Kinds::MIN_PLAYERS_TO_START_REACHED, kBen);
+  EXPECT_EQ(heard, "accepted enough enough ");
+}
+
+TEST_F(SharedQuests, TooFewPlayersGiveUpAGameAndLeavingOneUnderWayFailsIt) {
+  const PlxOID ada = root->SessionMgr()->Player()->oid;
+  const auto stateOf = [&](PlxOID instance) {
+    return server.Saved().Of<sandbox::Journal>(ada).Find(instance)->State();
+  };
+  const auto waiting = Join<LFGGameQuestController>("Race");
+  const PlxOID given = waiting->GetInstanceId();
+  Notify(waiting, Kinds::MIN_PLAYERS_TO_START_NOT_REACHED, kBen);
+  driver.WaitUntil([&] { return stateOf(given) != sandbox::QuestState::STARTED; }, "the abandon");
+  EXPECT_EQ(stateOf(given), sandbox::QuestState::ABORTED);
+
+  const auto playing = Join<LFGTurnbaseGameQuestController>("Checkers");
+  ASSERT_TRUE(playing->IsStarted());
+  const PlxOID left = playing->GetInstanceId();
+  Destroy(playing->Object());
+  driver.WaitUntil([&] { return stateOf(left) != sandbox::QuestState::STARTED; }, "the abandon");
+  EXPECT_EQ(stateOf(left), sandbox::QuestState::FAILED);
 }
 
 // The game may begin, as others join, while the player's own accept is on its way: its answer must not take the
@@ -623,10 +659,14 @@ TEST_F(SharedQuests, TurnsAreGatheredInOrder) {
   Notify(quest, Kinds::QUEST_EVENT_COLLECTED, kBen, {4, 122, 0, 9521880}, 5);
   Notify(quest, Kinds::QUEST_EVENT_COLLECTED, kBen, {4, 122, 0, 1}, 6);
   Notify(quest, Kinds::QUEST_EVENT_COLLECTED, kBen, {4, 122, 0, 9521885}, 7);
-  ASSERT_EQ(quest->gameRuleData.Count(), 2);
+  // The player's own turn counts as well: a turn begins once both have reached it.
+  const PlxOID me = BaseController::GetSession()->Player()->oid;
+  Notify(quest, Kinds::QUEST_EVENT_COLLECTED, me, {4, 122, 0, 9521885}, 7);
+  ASSERT_EQ(quest->gameRuleData.Count(), 3);
   EXPECT_EQ(quest->gameRuleData[0]->hierarchy, "Do.Initialize");
   EXPECT_EQ(quest->gameRuleData[1]->count, 7);
   EXPECT_EQ(quest->gameRuleData[1]->groupPlayers, List<PlxOID>{kBen});
+  EXPECT_EQ(quest->gameRuleData[2]->groupPlayers, List<PlxOID>{me});
 }
 
 TEST_F(SharedQuests, APartyNeedsNeitherSettingsNorAnOwner) {

@@ -75,6 +75,8 @@ TEST_F(PetRequests, TheWaitBetweenRequestsMovesWithinItsBounds) {
   list->AddWaitTime(-300);
   EXPECT_EQ(list->minTimeBetweenRequests, 240) << "A bound never reaches zero";
   EXPECT_EQ(list->maxTimeBetweenRequests, 180);
+  driver.Step();
+  EXPECT_EQ(list->maxTimeBetweenRequests, 180) << "The bounds are set anew only when the list is made";
   list->AddWaitTime(120);
   EXPECT_EQ(list->minTimeBetweenRequests, 360) << "The lower bound may pass the upper one";
   EXPECT_EQ(list->maxTimeBetweenRequests, 300);

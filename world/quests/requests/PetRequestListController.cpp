@@ -17,11 +17,6 @@ void PetRequestListController::OnCreate() {
   minTimeBetweenRequests = minTimeBetweenRequestsInitialValue;
 }
 
-void PetRequestListController::Start() {
-  maxTimeBetweenRequests = maxTimeBetweenRequestsInitialValue;
-  minTimeBetweenRequests = minTimeBetweenRequestsInitialValue;
-}
-
 PlxOID PetRequestListController::ParentId() const {
   if (isBabyRequest) return kBabyRequestsId;
   const auto avatar = CurrentAvatar();

@@ -53,7 +53,6 @@ class PetRequestListController : public PlayerQuestListController {
   void AddWaitTime(float refreshTime);
 
   void OnCreate() override;
-  void Start() override;
 
  private:
   /// Lets go of the requests that no element shows any more, so that a new one of the same kind starts anew.
