@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "tests/world/pets/crib/CribFixture.h"
 #include "world/pets/crib/AccentActivities.h"
@@ -161,6 +162,25 @@ TEST_F(CribActivityKindsTest, AMobileLetGoEndsAtOnceAndItsReturnEndsNothingMore)
   RunSeconds(20);
   EXPECT_EQ(heard.substr(0, 9), "+2 -2 +4 ");
   EXPECT_EQ(std::count(heard.begin(), heard.end(), '-'), static_cast<long>(heard.find("-4") != std::string::npos) + 1);
+}
+
+TEST_F(CribActivityKindsTest, TheRattleSoundsEachTimeItTurnsAndOnceForStepsTheSameWay) {
+  host->SetPetController(parent);
+  const auto rattle = Start<RattleActivity>(Activity::Rattle);
+  const auto source = host->GetComponent<AudioSource>();
+  std::string heard;
+  const auto shake = [&](float x) {
+    const size_t before = source->OneShotClips().size();
+    rattle->OnDragDelegate(At(BabyAt(), {x, 300}));
+    const auto shots = source->OneShotClips();
+    heard += shots.size() > before ? (shots.back()->Name().View() == "baby_rattle_left" ? "L" : "R") : ".";
+  };
+  // Rightwards on the screen turns it one way, leftwards the other, and standing still changes nothing.
+  for (const float x : {600.0f, 640.0f, 680.0f, 620.0f, 560.0f, 560.0f, 700.0f, 650.0f}) shake(x);
+  EXPECT_EQ(heard, "L..R..LR");
+  EXPECT_EQ(host->CurrentState(), Activity::Rattle);
+  rattle->OnEndDrag(At(BabyAt(), {650, 300}));
+  EXPECT_TRUE(Baby().CheckHistory(Activity::Rattle, 1));
 }
 
 }  // namespace
