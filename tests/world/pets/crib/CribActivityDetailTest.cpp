@@ -1,6 +1,7 @@
 #include "client/shell/sound/MusicController.h"
 #include "core/math/Random.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/controls/Button.h"
 #include "tests/world/pets/crib/CribFixture.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
@@ -33,8 +34,23 @@ TEST_F(CribActivityDetailTest, OnlyTheMessesOfTheBabyOpenTheirButtons) {
   EXPECT_FALSE(Interactable("Wash"));
   EXPECT_TRUE(Interactable("Bottle"));
   EXPECT_TRUE(host->ParticleEffect());
+  // The mess that the baby made before the crib was opened is played again.
+  const auto shots = host->GetComponent<AudioSource>()->OneShotClips();
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0]->Name(), "baby_poopy");
+  EXPECT_EQ(pet->AccentAnimationState(), AnimationAccent::Pooping);
 
   Baby().SetSleeping(true);
+  for (const char* name : {"Diaper", "Wash", "Bottle", "Mobile", "Teddy", "Hearts", "Rattle", "Paw"}) {
+    EXPECT_FALSE(Interactable(name)) << name;
+  }
+}
+
+TEST_F(CribActivityDetailTest, ASleepingBabyIsOpenedAsleepWithEveryButtonShut) {
+  Baby().SetSpat(true);
+  Baby().SetSleeping(true);
+  host->SetPetController(parent);
+  EXPECT_EQ(pet->CurrentAnimationState(), AnimationState::Sleep);
   for (const char* name : {"Diaper", "Wash", "Bottle", "Mobile", "Teddy", "Hearts", "Rattle", "Paw"}) {
     EXPECT_FALSE(Interactable(name)) << name;
   }
