@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "tests/world/pets/crib/CribFixture.h"
 #include "world/pets/crib/AccentActivities.h"
@@ -42,7 +43,14 @@ TEST_F(CribActivityKindsTest, TheWipeTakesAHundredStrokesNearTheBabyAndTheCleanD
 
   for (int stroke = 0; stroke < 10; ++stroke) change->OnDragDelegate(At(BabyAt() + Vector3(3, 0, 0)));
   EXPECT_EQ(change->CurrentDirt(), 100);
-  for (int stroke = 0; stroke < 99; ++stroke) change->OnDragDelegate(At(BabyAt()));
+  // The smell thins by a stroke's worth at each stroke, from where it stood, with no burst at the first.
+  const auto smell = host->ParticleEffect()->FindInChildren<ParticleSystem>();
+  ASSERT_TRUE(smell);
+  const float rate = smell->rate, size = smell->size.max;
+  change->OnDragDelegate(At(BabyAt()));
+  EXPECT_NEAR(smell->rate, rate, 1);
+  EXPECT_NEAR(smell->size.max, size, 0.01f);
+  for (int stroke = 0; stroke < 98; ++stroke) change->OnDragDelegate(At(BabyAt()));
   EXPECT_EQ(ItemName(), "BabyWipe(Clone)");
   change->OnEndDrag(At(BabyAt()));
   EXPECT_EQ(host->CurrentState(), Activity::Diapers);
