@@ -65,6 +65,12 @@ void AudioSource::Stop() {
   paused = false;
 }
 
+std::vector<Ref<AudioClip>> AudioSource::OneShotClips() const {
+  std::vector<Ref<AudioClip>> clips;
+  for (const Voice& shot : oneShots) clips.push_back(shot.clip);
+  return clips;
+}
+
 void AudioSource::Pause() { paused = main || !oneShots.empty(); }
 
 void AudioSource::SetPosition(float seconds) {

@@ -46,6 +46,8 @@ class AudioSource : public Component {
   void Pause();
   void Resume() { paused = false; }
 
+  /// The clips that are playing once over it, the earliest first.
+  std::vector<Ref<AudioClip>> OneShotClips() const;
   /// True also for a one-shot and during a delay, but not while paused.
   bool IsPlaying() const { return !paused && (main || !oneShots.empty()); }
   /// Seconds into the clip.

@@ -4,13 +4,16 @@
 
 #include "client/services/items/DockServices.h"
 #include "client/session/SessionContext.h"
+#include "client/session/SessionManager.h"
 #include "client/shell/dragging/IDropTarget.h"
 #include "core/text/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/pets/BabyState.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/Player.h"
@@ -193,6 +196,28 @@ const JourneyStep kHand("hand", "ITEM to TARGET", [](Driver& driver, StepWords& 
   if (!item) throw JourneyError("the dock holds no such item");
   item->SetQuantityInTransit(1);
   target.Sightings().front().object->GetComponent<IDropTarget<PlxPlayerItem>>()->OnDrop({item}, 0, {}, {});
+});
+
+// A baby's care state lives in this client alone, which its own rules change by chance; a journey makes the mess that
+// it needs by hand, as those rules would, and whatever shows the baby hears of it.
+const JourneyStep kBaby("baby", "\"NAME\" has pooped | has spat up", [](Driver& driver, StepWords& words) {
+  const std::string name = words.Text();
+  const bool pooped = words.Accept("has pooped");
+  if (!pooped) words.Expect("has spat up");
+  driver.WaitUntil(
+      [&] {
+        const auto session = BaseController::GetSession();
+        const auto pets = session ? session->Player()->GetPlayerAvatarsImmediate() : List<Ref<PlxPlayerAvatar>>();
+        const auto baby = pets.Find([&](const auto& pet) { return pet->name.Str() == name; });
+        if (!baby) return false;
+        if (pooped) {
+          baby->GetBabyState()->SetPooped(true);
+        } else {
+          baby->GetBabyState()->SetSpat(true);
+        }
+        return true;
+      },
+      "the baby");
 });
 
 }  // namespace

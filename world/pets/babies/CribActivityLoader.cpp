@@ -3,6 +3,7 @@
 #include "client/session/SessionContext.h"
 #include "client/shell/dialogs/GUIDialogController.h"
 #include "client/shell/pets/IPetBehaviour.h"
+#include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"
 #include "protocol/model/items/PlxPlayerItem.h"
@@ -23,6 +24,9 @@ Weak<IPetBehaviour> CribActivityLoader::PetBehaviour() const { return FindInChil
 
 void CribActivityLoader::SetBlockingClicks(bool blocking) const {
   if (const auto context = GetSessionContext()) context->systemIsBlockingClicks = blocking;
+  // The box by which the crib is opened holds the baby and the toys that come to it: while the crib is open it would
+  // take the presses meant for them.
+  if (const auto box = GetComponent<Collider>()) box->SetEnabled(!blocking);
 }
 
 void CribActivityLoader::ZoomInReached() {

@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Image.h"
+#include "protocol/model/RootConst.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/templates/PlxAvatar.h"
 
@@ -21,8 +22,10 @@ constexpr float kHeartSeconds = 1.5f;
 
 float Share(int count, int total) { return total > 0 ? static_cast<float>(count) / static_cast<float>(total) : 0; }
 
+// The bonus meter fills once every so many bonus points.
 float BonusShare(int count) {
-  return static_cast<float>(count % BabyGrowth::kBonusGrowthThreshold) / BabyGrowth::kBonusGrowthThreshold;
+  constexpr int threshold = RootConst::bonusGrowthThreshold;
+  return static_cast<float>(count % threshold) / threshold;
 }
 
 void SetShown(const Weak<SceneObject>& object, bool shown) {

@@ -16,8 +16,6 @@ class BabyGrowth : public UIObjectFollower {
  public:
   using Self = BabyGrowth;
   static constexpr const char* kTemplate = "UI/Controls/AdoptionCenter/BabyGrowthPanel";
-  /// The bonus meter fills once every so many bonus points.
-  static constexpr int kBonusGrowthThreshold = 15;
 
   static void Describe(Type<BabyGrowth>& type);
 

@@ -1,4 +1,7 @@
+#include "client/shell/sound/MusicController.h"
 #include "core/math/Random.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/controls/Button.h"
 #include "tests/world/pets/crib/CribFixture.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
@@ -31,11 +34,70 @@ TEST_F(CribActivityDetailTest, OnlyTheMessesOfTheBabyOpenTheirButtons) {
   EXPECT_FALSE(Interactable("Wash"));
   EXPECT_TRUE(Interactable("Bottle"));
   EXPECT_TRUE(host->ParticleEffect());
+  // The mess that the baby made before the crib was opened is played again.
+  const auto shots = host->GetComponent<AudioSource>()->OneShotClips();
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0]->Name(), "baby_poopy");
+  EXPECT_EQ(pet->AccentAnimationState(), AnimationAccent::Pooping);
 
   Baby().SetSleeping(true);
   for (const char* name : {"Diaper", "Wash", "Bottle", "Mobile", "Teddy", "Hearts", "Rattle", "Paw"}) {
     EXPECT_FALSE(Interactable(name)) << name;
   }
+}
+
+TEST_F(CribActivityDetailTest, ASleepingBabyIsOpenedAsleepWithEveryButtonShut) {
+  Baby().SetSpat(true);
+  Baby().SetSleeping(true);
+  host->SetPetController(parent);
+  EXPECT_EQ(pet->CurrentAnimationState(), AnimationState::Sleep);
+  for (const char* name : {"Diaper", "Wash", "Bottle", "Mobile", "Teddy", "Hearts", "Rattle", "Paw"}) {
+    EXPECT_FALSE(Interactable(name)) << name;
+  }
+}
+
+TEST_F(CribActivityDetailTest, TheMeterFollowsTheNeedsAfterAPauseAndMovesThatOverlapSoundOnce) {
+  const auto music = Spawn<MusicController>();
+  const auto panel = content.Instantiate("{from: UI/Controls/CribActivityDetail}");
+  const auto meter = panel->FindChild("Meter")->GetComponent<Animator>();
+  const auto detail = panel->GetComponent<CribActivityDetail>();
+  detail->Initialize(nullptr, false);
+  const auto setNeeds = [&](int each) {
+    Baby().happiness.SetValue(each), Baby().hunger.SetValue(each), Baby().energy.SetValue(each);
+  };
+  setNeeds(5);
+  detail->SetPetController(parent);
+  EXPECT_FLOAT_EQ(meter->GetFloat("FrameTime"), 0.5f);
+
+  const auto needs = [&](int each) {
+    setNeeds(each);
+    Baby().OnHHEStatsUpdated.Raise(Baby().GetHHEStats(parent->PlayerAvatar->oid));
+  };
+  constexpr const char* kRise = "UI/Sounds/baby_happiness_meter_rise";
+  constexpr const char* kLower = "UI/Sounds/baby_happiness_meter_lowers";
+  needs(10);
+  RunSeconds(0.45f);
+  EXPECT_FLOAT_EQ(meter->GetFloat("FrameTime"), 0.5f);
+  EXPECT_FALSE(music->GetOneShotSource(kRise));
+  RunSeconds(0.1f);
+  EXPECT_TRUE(music->GetOneShotSource(kRise));
+  RunSeconds(2.6f);
+  EXPECT_FLOAT_EQ(meter->GetFloat("FrameTime"), 1);
+
+  // A move that cuts in on one under way is silent; the next one on its own is heard again.
+  music->StopSFX(kRise);
+  needs(0);
+  RunSeconds(1);
+  EXPECT_TRUE(music->GetOneShotSource(kLower));
+  music->StopSFX(kLower);
+  needs(10);
+  RunSeconds(3.1f);
+  EXPECT_FALSE(music->GetOneShotSource(kRise));
+  EXPECT_FLOAT_EQ(meter->GetFloat("FrameTime"), 1);
+  needs(0);
+  RunSeconds(3.1f);
+  EXPECT_TRUE(music->GetOneShotSource(kLower));
+  EXPECT_FLOAT_EQ(meter->GetFloat("FrameTime"), 0);
 }
 
 TEST_F(CribActivityDetailTest, AnActivityLocksTheButtonsAndAFailedOneLeavesTheBabyAlone) {

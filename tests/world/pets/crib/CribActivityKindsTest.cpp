@@ -1,3 +1,5 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "tests/world/pets/crib/CribFixture.h"
 #include "world/pets/crib/AccentActivities.h"
@@ -41,7 +43,14 @@ TEST_F(CribActivityKindsTest, TheWipeTakesAHundredStrokesNearTheBabyAndTheCleanD
 
   for (int stroke = 0; stroke < 10; ++stroke) change->OnDragDelegate(At(BabyAt() + Vector3(3, 0, 0)));
   EXPECT_EQ(change->CurrentDirt(), 100);
-  for (int stroke = 0; stroke < 99; ++stroke) change->OnDragDelegate(At(BabyAt()));
+  // The smell thins by a stroke's worth at each stroke, from where it stood, with no burst at the first.
+  const auto smell = host->ParticleEffect()->FindInChildren<ParticleSystem>();
+  ASSERT_TRUE(smell);
+  const float rate = smell->rate, size = smell->size.max;
+  change->OnDragDelegate(At(BabyAt()));
+  EXPECT_NEAR(smell->rate, rate, 1);
+  EXPECT_NEAR(smell->size.max, size, 0.01f);
+  for (int stroke = 0; stroke < 98; ++stroke) change->OnDragDelegate(At(BabyAt()));
   EXPECT_EQ(ItemName(), "BabyWipe(Clone)");
   change->OnEndDrag(At(BabyAt()));
   EXPECT_EQ(host->CurrentState(), Activity::Diapers);
@@ -161,6 +170,25 @@ TEST_F(CribActivityKindsTest, AMobileLetGoEndsAtOnceAndItsReturnEndsNothingMore)
   RunSeconds(20);
   EXPECT_EQ(heard.substr(0, 9), "+2 -2 +4 ");
   EXPECT_EQ(std::count(heard.begin(), heard.end(), '-'), static_cast<long>(heard.find("-4") != std::string::npos) + 1);
+}
+
+TEST_F(CribActivityKindsTest, TheRattleSoundsEachTimeItTurnsAndOnceForStepsTheSameWay) {
+  host->SetPetController(parent);
+  const auto rattle = Start<RattleActivity>(Activity::Rattle);
+  const auto source = host->GetComponent<AudioSource>();
+  std::string heard;
+  const auto shake = [&](float x) {
+    const size_t before = source->OneShotClips().size();
+    rattle->OnDragDelegate(At(BabyAt(), {x, 300}));
+    const auto shots = source->OneShotClips();
+    heard += shots.size() > before ? (shots.back()->Name().View() == "baby_rattle_left" ? "L" : "R") : ".";
+  };
+  // Rightwards on the screen turns it one way, leftwards the other, and standing still changes nothing.
+  for (const float x : {600.0f, 640.0f, 680.0f, 620.0f, 560.0f, 560.0f, 700.0f, 650.0f}) shake(x);
+  EXPECT_EQ(heard, "L..R..LR");
+  EXPECT_EQ(host->CurrentState(), Activity::Rattle);
+  rattle->OnEndDrag(At(BabyAt(), {650, 300}));
+  EXPECT_TRUE(Baby().CheckHistory(Activity::Rattle, 1));
 }
 
 }  // namespace
