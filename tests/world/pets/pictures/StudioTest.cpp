@@ -7,6 +7,7 @@
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "tools/driver/JourneyStep.h"
+#include "world/characters/avatars/BaseAvatarController.h"
 #include "world/characters/pets/PetBaseController.h"
 #include "world/pets/pictures/PhotoBoothCameraController.h"
 
@@ -81,6 +82,18 @@ TEST_F(StudioTest, BustViewDrawsCloserWithTheEyesOnTheirMarkAndFullBodyPutsThePe
   EXPECT_EQ(camera->orthographicSize, 5);
   EXPECT_EQ(stand->LocalPosition(), Vector3::Zero());
   Do("advance 0.4");
+  EXPECT_EQ(stand->LocalPosition(), Vector3::Zero());
+}
+
+// A model with no eyes to keep on the mark stays where it stands in bust view, rather than being sent after a point
+// that does not move with it, a frame at a time, off the photo.
+TEST_F(StudioTest, InBustViewAPetWithoutEyesKeepsItsPlace) {
+  const auto stand = pet->Object()->Parent();
+  DestroyNow(pet->Object()->FindChild("Model/CTRL_MASTER/Body/Head/Eyes"));
+  studio->ToggleBustView(true);
+  pet->ParentController().As<BaseAvatarController>()->OnAvatarOutfitLoadedEvent.Raise();
+  Do("advance 0.5");
+  EXPECT_EQ(studio->GetCamera()->orthographicSize, 3);
   EXPECT_EQ(stand->LocalPosition(), Vector3::Zero());
 }
 
