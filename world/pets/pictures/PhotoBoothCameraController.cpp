@@ -21,6 +21,9 @@ namespace {
 constexpr int kBackgroundQueue = 1800;
 constexpr float kAccentDelay = 0.25f;
 constexpr Vector3 kTrackingOffset{0, 0, -0.1f};
+constexpr const char* kEyeBone = "CTRL_EyeParent";
+constexpr const char* kRig = "CTRL_MASTER";
+constexpr const char* kRigEyes = "Body/Head/Eyes";
 
 void SetShown(const Weak<Component>& part, bool shown) {
   if (part) part->Object()->SetActive(shown);
@@ -128,7 +131,14 @@ Routine PhotoBoothCameraController::DelayedAnimation(AnimationAccent animation) 
 
 void PhotoBoothCameraController::SetUpBustView() {
   Destroy(headTrackingTrans);
-  const auto eyes = petPosition ? petPosition->FindDescendant("CTRL_EyeParent") : nullptr;
+  headTrackingTrans = nullptr;
+  // Our pets carry their eye point on the head, where glasses go, under a name of its own.
+  Weak<SceneObject> eyes = petPosition ? petPosition->FindDescendant(kEyeBone) : nullptr;
+  if (const auto rig = !eyes && petPosition ? petPosition->FindDescendant(kRig) : nullptr)
+    eyes = rig->FindChild(kRigEyes);
+  // A point that the pet does not carry stays where it is while the pet is moved after it, so that each frame would
+  // move the pet as far again, off the photo: without eyes the pet keeps its place.
+  if (!eyes) return ToggleBustView(isBustView);
   headTrackingTrans = SceneObject::Create("HeadTracking", eyes);
   headTrackingTrans->SetLocalPosition(kTrackingOffset);
   headTrackingTrans->SetLocalRotation(Quaternion::Identity());

@@ -94,7 +94,7 @@ void PictureViewController::SetQACameraInitialPosition() {
   const auto camera = Camera::Main();
   if (!camera) return;
   const auto hit = Physics::Raycast(camera->ViewportPointToRay({0.5f, 0.5f}));
-  if (hit) targetPosition = hit->point;
+  if (hit && hit->object) targetPosition = hit->object->Position();
   gliding = true;
 }
 

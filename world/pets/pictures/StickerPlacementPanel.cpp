@@ -43,10 +43,12 @@ void StickerPlacementPanel::OnDrop(const Ref<PointerEvent>& event) {
 void StickerPlacementPanel::OnBeginDrag(const Ref<PointerEvent>& event) {
   const auto point = StudioPoint(event->position);
   if (!point) return;
-  // The sticker on top is the one placed last.
+  // The sticker on top is the one put down last, which the photo draws last.
   Weak<Sticker> picked;
-  for (auto each = stickers.rbegin(); each != stickers.rend() && !picked; ++each) {
-    if (*each && UiRect::Of((*each)->Object())->ContainsScreenPoint(*point)) picked = *each;
+  const auto onPhoto = photoCanvas ? photoCanvas->Object()->Children() : std::vector<Weak<SceneObject>>();
+  for (auto each = onPhoto.rbegin(); each != onPhoto.rend() && !picked; ++each) {
+    const auto sticker = *each ? (*each)->GetComponent<Sticker>() : nullptr;
+    if (sticker && UiRect::Of(*each)->ContainsScreenPoint(*point)) picked = sticker;
   }
   if (!picked) return;
   if (uiCanvas) picked->Object()->SetParent(uiCanvas->Object(), Keep::World);

@@ -232,6 +232,45 @@ TEST_F(PhotoboothTest, AStickerPlacedOnThePhotoIsListedOnceMovesAndGoesWhenLetGo
   EXPECT_EQ(ui->StickerCount(), 0);
 }
 
+// Of two stickers on one spot, a press takes the one that shows on top: the one put down last, though it was placed
+// first and has been moved since.
+TEST_F(PhotoboothTest, APressOnTwoStickersTakesTheOneOnTop) {
+  const auto real = RealBooth();
+  const auto photo = real->FindChild("Photo/Picture")->GetComponent<StickerPlacementPanel>();
+  const auto realStrip = real->FindDescendant("Strip")->GetComponent<StickerEmojiInventoryDataContainer>();
+  realStrip->OnGetQuestItemsDone({});
+  const Rect area = UiRect::Of(photo->Object())->ScreenArea();
+  const Vector2 middle{area.x + area.width / 2, area.y + area.height / 2};
+  const auto at = [&](const Weak<SceneObject>& dragged = nullptr) {
+    const auto event = New<PointerEvent>();
+    event->position = middle;
+    event->dragged = dragged;
+    return event;
+  };
+  const auto object = New<PlxPlayerQuestObject>();
+  std::vector<Weak<Sticker>> made;
+  for (int each = 0; each < 2; ++each) {
+    made.push_back(realStrip->CreateSticker(object));
+    photo->OnDrop(at(made.back()->Object()));
+    made.back()->OnEndDrag(at());
+  }
+  ASSERT_EQ(photo->Stickers().size(), 2u);
+
+  const auto second = at();
+  photo->OnBeginDrag(second);
+  EXPECT_EQ(second->dragged, made[1]->Object());
+  photo->OnDrop(at(made[1]->Object()));
+  made[1]->OnEndDrag(at());
+  // The first goes on top once it is lifted off the photo, as a press does, and put down again.
+  made[0]->Object()->SetParent(real);
+  made[0]->SetValidPlacement(false, nullptr);
+  photo->OnDrop(at(made[0]->Object()));
+  made[0]->OnEndDrag(at());
+  const auto top = at();
+  photo->OnBeginDrag(top);
+  EXPECT_EQ(top->dragged, made[0]->Object());
+}
+
 TEST_F(PhotoboothTest, TheUploadIsStampedWithTheOwnerAndTheTimeHiddenAndAsksFirst) {
   const std::string stamp(PhotoboothUI::UploadStamp(PlxOID(4, 1, 0, 42), DateTime(2026, 12, 29, 8, 0, 0)).View());
   ASSERT_GT(stamp.size(), 7u);

@@ -84,6 +84,16 @@ TEST_F(PictureModeTest, HoldingAKeySpeedsTheFreeCameraUpToItsTopAndLettingGoSlow
   EXPECT_FLOAT_EQ(camera->LeftRightSpeed(), 5);
 }
 
+// The free camera makes for what lies in the middle of the view, by where that thing stands rather than where the
+// ray first meets its skin.
+TEST_F(PictureModeTest, TheFreeCameraGlidesTowardsTheThingInTheMiddleOfTheView) {
+  content.Instantiate("{position: [0, 0, 20], BoxCollider: [4, 4, 4]}");
+  camera->SetQACameraMode(true);
+  camera->SetTarget({7, 0, 0}, nullptr);
+  EXPECT_TRUE(camera->IsGliding());
+  EXPECT_LT(Vector3::Distance(camera->TargetPosition(), {0, 0, 20}), 1e-4f);
+}
+
 TEST_F(PictureModeTest, TheSaveButtonWaitsForANameOfFourLetters) {
   const auto panel =
       content.Instantiate("{PictureUISave: {saveBtn: Save}, /Save: {Button: }}")->GetComponent<PictureUISave>();
