@@ -240,6 +240,32 @@ TEST_F(ListRowPictureTest, ARowRefilledForAPetThatStayedHomeShowsItsDaycareButto
   EXPECT_FLOAT_EQ(button->Colors().normal.a, 1);
 }
 
+TEST_F(ListRowPictureTest, TheActiveKidsDaycareNoteGoesWithItsKid) {
+  server->On<PlxGetAvatarItemsSvc>([](const auto&, auto&) {});
+  const auto row = Spawn<MyPetsListItem>("Row");
+  const auto note = SceneObject::Create("KidDaycareMark", row->Object());
+  note->SetActive(false);
+  SetField(*row, "activeKidDayCare", Weak<SceneObject>(note));
+  const auto kid = Pet(45, "Kit", PlxAvatar::STATE_KID);
+  ada->activePlayerAvatar = kid;
+  row->SetAvatarData(kid, nullptr);
+  Settle();
+  EXPECT_TRUE(note->IsActiveSelf()) << "An active kid with tasks left may go to daycare";
+
+  row->ClearData();
+  row->SetAvatarData(Pet(46, "Rex"), nullptr);
+  Settle();
+  EXPECT_FALSE(note->IsActiveSelf()) << "The next pet in the row is no kid";
+
+  row->ClearData();
+  row->SetAvatarData(kid, nullptr);
+  Settle();
+  kid->state = PlxAvatar::STATE_ADULT;
+  kid->OnPlayerAvatarStateChange.Raise(PlxAvatar::STATE_KID, PlxAvatar::STATE_ADULT, ada->oid);
+  Settle();
+  EXPECT_FALSE(note->IsActiveSelf()) << "The kid grew up";
+}
+
 // The window.
 
 class DaycareRequestTest : public SignedIn {

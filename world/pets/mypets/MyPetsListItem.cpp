@@ -172,7 +172,8 @@ void MyPetsListItem::HideButtons() {
   for (const auto& button :
        {switchPetButton, growBabyButton, growKidButton, playWithBabyButton, placeBabyButton, dayCareButton})
     EnableButton(button, false);
-  for (const auto& mark : {inDaycare, activePet, inStroller, hasStroller}) ShowObject(mark, false);
+  // The note that an active kid may go to daycare stays with that kid, not with the row that showed it.
+  for (const auto& mark : {inDaycare, activePet, inStroller, hasStroller, activeKidDayCare}) ShowObject(mark, false);
 }
 
 void MyPetsListItem::ShowButtons() {

@@ -49,6 +49,17 @@ void MyPetsListView::Start() {
   if (allButton) allButton->SetOnSilently(true);
   currentPage = 0;
   ClearPresetItems();
+  started = true;
+}
+
+void MyPetsListView::OnEnable() {
+  // Hiding the list stops its rows' pictures and countdowns: the page is filled anew when it shows again, rather than
+  // keep its paging and tabs locked for pictures that no longer come.
+  if (!started) return;
+  ClearPresetItems();
+  TabsEnabled(false);
+  DisablePaging();
+  BuildPetCardsPromise(currentAvatarList);
 }
 
 void MyPetsListView::Update() {

@@ -17,6 +17,7 @@ class MyPetsListView : public PetListBase, public PointerDragHandler {
   static void Describe(Type<MyPetsListView>& type);
 
   void Start() override;
+  void OnEnable() override;
   void Update() override;
   void InitPageInfo(const Pets& list) override;
   void OnAvatarsReceived() override;
@@ -56,6 +57,7 @@ class MyPetsListView : public PetListBase, public PointerDragHandler {
   Weak<Toggle> babyButton;
   float dragTreshold = 100;
   List<Weak<MyPetsListItem>> presetItems;
+  bool started = false;
 };
 
 }  // namespace pelluna
