@@ -51,6 +51,8 @@ void ScrollSnap::SetContent(const Weak<UiRect>& value) {
     if (previous != content) Destroy(listener);
   }
   if (!content) return;
+  // A listener that is there already belongs to another view, and its changes are not this one's to count.
+  if (previous != content && content->GetComponent<ChildrenChangedListener>()) return;
   content->Object()->GetOrAddComponent<ChildrenChangedListener>()->ChildrenChanged.Add(
       this, &ScrollSnap::OnContentTransformChildrenChanged);
 }

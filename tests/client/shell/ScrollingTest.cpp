@@ -95,6 +95,25 @@ TEST_F(Scrolling, AWheelCountsActiveChildrenAndReportsFromTheLast) {
   EXPECT_NEAR(wheel->GetComponent<ScrollView>()->VerticalPosition(), 1, 0.001f);
 }
 
+TEST_F(Scrolling, APagerCountsAgainOnlyTheChildrenOfAContentThatItListensTo) {
+  const auto Pager = [&](std::string_view content) {
+    return Add(fmt::format("{{from: Kit/ScrollRow, rect: {{size: [400, 100]}}, HorizontalScrollSnap: {{}}, "
+                           "/Viewport/Content: {{{}}}, /Viewport/Content/Page$n: {{each: 3, Image: {{}}}}}}",
+                           content))
+        ->GetComponent<HorizontalScrollSnap>();
+  };
+  const auto own = Pager("");
+  const auto another = Pager("ChildrenChangedListener: {}");
+  driver.Step();
+  for (const auto& pager : {own, another}) {
+    EXPECT_EQ(pager->ElementsLength(), 3);
+    SceneObject::Create("Page", pager->Content()->Object());
+  }
+  driver.Step();
+  EXPECT_EQ(own->ElementsLength(), 4);
+  EXPECT_EQ(another->ElementsLength(), 3);
+}
+
 TEST_F(Scrolling, AHeldTileMakesACopyUnderThePointerAndLeavesItsListStill) {
   const auto list =
       Add("{from: Kit/ScrollRow, rect: {size: [600, 200]}, /Viewport/Content/Tile$n: {each: 9, from: Kit/Tile}}");
