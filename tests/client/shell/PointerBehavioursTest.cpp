@@ -14,14 +14,17 @@
 #include "client/shell/widgets/ButtonAnimations.h"
 #include "core/async/Promise.h"
 #include "core/collections/List.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RayHit.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/GraphicEffect.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/Layouts.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "engine/ui/pointer/Pointers.h"
@@ -120,6 +123,40 @@ TEST_F(PointerBehaviours, TheTutorialOverlayLetsOnlyItsTargetBePressed) {
   Run("screenshot tutorial");
   Run("tap 320,240");
   Run("see \"Hello, friend!\"");
+}
+
+TEST_F(PointerBehaviours, TheTutorialOverlayFollowsAThingInTheWorldAtTheSizeOfItsLastTarget) {
+  const auto camera = content.Instantiate("{tag: MainCamera, Camera: {}}")->GetComponent<Camera>();
+  const auto thing = content.Instantiate("{position: [1, 0.5, 10]}");
+  const auto target = Add("{rect: {at: TopLeft, offset: [200, -200], size: [300, 100]}, Image: {}}");
+  const auto overlay = Add("from: UI/Controls/TutorialPanel")->GetComponent<TutorialScreen>();
+  const Weak<UiRect> hole = UiRect::Of(overlay->MaskImg()->Object());
+  const Weak<SceneObject> layer = overlay->Object()->FindChild("InputLayer");
+  const Weak<SceneObject> arrow = layer->FindChild("Pointer/Arrow");
+  const auto onScreen = [&](const Weak<SceneObject>& object) {
+    return hole->RootCanvas()->WorldToScreen(object->Position());
+  };
+  overlay->SetTargetDestination(UiRect::Of(target));
+  driver.Step();
+  const Vector2 size = hole->Size();
+  EXPECT_LT(Vector2::Distance(onScreen(hole->Object()), onScreen(target)), 0.5f);
+
+  overlay->SetTargetDestinationAsWorldTransform(thing);
+  EXPECT_TRUE(arrow->IsActive());
+  EXPECT_GT(UiRect::Of(arrow->Parent())->AnchoredPosition().y, 0) << "The arrow stands above the hole";
+  for (const Vector3 place : {Vector3(1, 0.5f, 10), Vector3(-2, -1, 12)}) {
+    thing->SetPosition(place);
+    driver.Step();
+    const Vector2 seen = camera->WorldToScreenPoint(place).XY();
+    const Vector2 expected = (seen - Screen::Size() / 2) / hole->Object()->FindInParents<Canvas>()->ScaleFactor();
+    EXPECT_LT(Vector2::Distance(hole->AnchoredPosition(), expected), 0.01f);
+    EXPECT_LT(Vector3::Distance(layer->Position(), hole->Object()->Position()), 0.01f);
+    EXPECT_EQ(hole->Size(), size);
+  }
+
+  overlay->SetTargetDestination(UiRect::Of(target));
+  driver.Step();
+  EXPECT_LT(Vector2::Distance(onScreen(hole->Object()), onScreen(target)), 0.5f);
 }
 
 TEST_F(PointerBehaviours, ADiagonalDragSpinsAModel) {
