@@ -18,9 +18,11 @@
 #include "protocol/model/quests/PlxQuest.h"
 #include "protocol/model/social/PlxPlayerFriend.h"
 #include "protocol/model/stores/PlxStoreItem.h"
+#include "protocol/model/templates/PlxAvatar.h"
 #include "protocol/model/templates/PlxAvatarAccent.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxItemCategory.h"
+#include "protocol/model/templates/PlxRuleProperty.h"
 
 namespace pelluna {
 namespace {
@@ -108,6 +110,37 @@ TEST(ItemTemplate, IsKnownByItsCategoriesAndItsName) {
   const auto heirloom = item("", "HeirloomDiamondSmall");
   EXPECT_TRUE(heirloom->IsHeirloom() && heirloom->IsHeirloomDiamond());
   EXPECT_FALSE(heirloom->IsHeirloomSmall());
+}
+
+TEST(PetSpecies, APlushShowsTheNameOfItsRarityWithAnIconOfItsOwn) {
+  struct Look {
+    int rarity;
+    const char* text;
+    Color color;
+    const char* icon;
+  };
+  const Color white = Color::White(), blue(0.23f, 0.78f, 1), orange(1, 0.47f, 0.23f);
+  const Look looks[] = {
+      {PlxAvatar::RARITY_RARE_PLUSH, "Rare", blue, "rarityRarePlush"},
+      {PlxAvatar::RARITY_ULTRA_RARE_PLUSH, "Ultra Rare", orange, "rarityLEPlush"},
+      {PlxAvatar::RARITY_SUPER_RARE, "Super Rare", Color(1, 0.31f, 1), "raritySuperRare"},
+      {PlxAvatar::RARITY_DEFAULT, "Common", white, "rarityCommon"},
+      {PlxAvatar::RARITY_COMMON, "Common", white, "rarityCommon"},
+      {8, "Common", white, "rarityCommon"},
+  };
+  for (const Look& look : looks) {
+    EXPECT_EQ(PlxAvatar::GetTextForRarity(look.rarity), look.text) << look.rarity;
+    EXPECT_EQ(PlxAvatar::GetTextColorForRarity(look.rarity), look.color) << look.rarity;
+    EXPECT_EQ(PlxAvatar::GetRarityIconPath(look.rarity), fmt::format("UI/Skins/Rarity/{}", look.icon)) << look.rarity;
+  }
+  EXPECT_EQ(PlxAvatar::GetTextGraphicForRarity(PlxAvatar::RARITY_ULTRA_RARE_PLUSH), "UI/Skins/Rarity/txtUltraRare");
+}
+
+TEST(RuleProperty, ReadsItsKeysAsTheirNames) {
+  const std::pair<String, const char*> keys[] = {
+      {"a", "DESCRIPTION"}, {"E", "RANK"}, {"0", "OBJECTS"}, {"w", "w"}, {"A", "A"}, {"ab", "ab"}, {{}, "Unknown"},
+  };
+  for (const auto& [key, name] : keys) EXPECT_EQ(PlxRuleProperty::Lookup(key), name) << name;
 }
 
 TEST(OwnedItem, ClaimedUnitsAreSettledOnce) {
