@@ -4,6 +4,7 @@
 #include "protocol/messages/queries/messages/PlxGetCmsNotificationsSvc.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/notifications/PlxNotification.h"
+#include "sandbox/domains/players/Accounts.h"
 
 namespace pelluna::sandbox {
 namespace {
@@ -33,6 +34,14 @@ Ref<PlxNotificationNotify> Notification(int kind, PlxOID about) {
   push->Body()->pid = about;
   push->Body()->currentServerTime = Clock::UtcNow();
   return push;
+}
+
+void WarnOfShutdown(Sandbox& sandbox, const String& warning) {
+  const auto push = Notification(PlxNotificationTypes::SYSTEM_SHUTDOWN, {});
+  push->Body()->source = warning;
+  for (const PlxOID player : AllPlayers(sandbox)) {
+    if (LoginOf(sandbox, player)) sandbox.Push(player, push);
+  }
 }
 
 }  // namespace pelluna::sandbox

@@ -42,6 +42,13 @@ Request FindIn(const List<Request>& requests, PlxOID id) {
 
 bool Is(const Request& request, Status status) { return request->status == static_cast<int>(status); }
 
+/// Lets the other player's inbox hear of a request, or of help given, while that player plays.
+void Tell(Sandbox& sandbox, PlxOID to, int kind, PlxOID from, PlxOID request) {
+  const auto push = Notification(kind, from);
+  push->Body()->objectID = request;
+  sandbox.Push(to, push);
+}
+
 /// The asker's copy is the one that counts; the friend's goes once answered.
 Request Answer(Call& call, PlxOID id, Status status) {
   HelpRequests& mine = RequestsOf(call.sandbox, call.player);
@@ -51,6 +58,8 @@ Request Answer(Call& call, PlxOID id, Status status) {
   asked->status = static_cast<int>(status);
   asked->acceptedDate = Clock::UtcNow();
   mine.received.RemoveAll([&](const Request& each) { return each->oid == id; });
+  if (status == Status::ACCEPTED)
+    Tell(call.sandbox, asked->playerID, PlxNotificationTypes::SOCIAL_REQUEST_ACCEPTED, call.player, id);
   return asked;
 }
 
@@ -74,6 +83,7 @@ Request Ask(Call& call, const PlxManageSocialRequestSvc::PlxRequest& request) {
   made->status = static_cast<int>(Status::SENT);
   RequestsOf(call.sandbox, call.player).sent.Add(made);
   RequestsOf(call.sandbox, request.friendID).received.Add(Clone(made));
+  Tell(call.sandbox, request.friendID, PlxNotificationTypes::SOCIAL_REQUEST_PENDING, call.player, made->oid);
   return made;
 }
 

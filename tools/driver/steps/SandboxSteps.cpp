@@ -4,6 +4,7 @@
 #include "core/diagnostics/Failure.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/messages/MessageTables.h"
+#include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/players/Pets.h"
 #include "sandbox/domains/players/Stats.h"
 #include "sandbox/domains/quests/Matches.h"
@@ -228,6 +229,13 @@ const JourneyStep kComesBack("sandbox comes back", "",
 
 const JourneyStep kAnnounces("sandbox announces", "TEXT",
                              [](Driver& driver, StepWords& words) { SandboxRun::Of(driver).Announce(words.Text()); });
+
+/// The warning that the servers send everyone who is signed in before they shut down.
+const JourneyStep kWarnsOfShutdown("sandbox warns of a shutdown", "TEXT", [](Driver& driver, StepWords& words) {
+  SandboxRun& run = SandboxRun::Of(driver);
+  const std::string warning = words.Text();
+  run.Change([&] { sandbox::WarnOfShutdown(ServerOf(driver), warning); });
+});
 
 /// A mail from the game's staff to the player, with its push, as the game's servers send news.
 const JourneyStep kMails("sandbox mails", "PLAYER SUBJECT TEXT", [](Driver& driver, StepWords& words) {
