@@ -47,6 +47,8 @@ class GameView : public BaseController, public IGameView, public IGameExit {
   /// Reports the game, and takes the player back to the world.
   Promise<Ref<GameEndStateObject>> GameOverWithoutScreen(Ref<IScoreData> data = nullptr);
   void LeaveGame() override { GameOverWithoutScreen(); }
+  /// Whether the game has been reported, with or without an end screen.
+  bool GameFinished() const { return gameFinished; }
 
   Ref<GameStartUpData> startUpData;
 

@@ -170,8 +170,10 @@ void Diner::EndGame() {
   events.GameOver(false);
 }
 
+// Leaving while the last slot's end plays out still counts as leaving: the report has not gone yet, and the view
+// refuses a quit once it has.
 void Diner::Quit() {
-  if (ended) return;
+  if (quitGame) return;
   quitGame = true;
   ended = true;
   events.RollAllowed(false);

@@ -421,11 +421,13 @@ void CafeRollManager::CheckScreenResize(bool force) {
 void CafeRollManager::GameOver(bool quit) {
   rollButton->SetInteractable(false);
   keepDiceText->SetActive(false);
-  sounds->EndGame();
+  // A quit during the last slot's pulse finds the music fading already.
+  if (!finishing) sounds->EndGame();
   if (quit) {
     ShowGameOverScreen(this);
     return;
   }
+  finishing = true;
   StartRoutine(WaitToFinishGame());
 }
 

@@ -61,7 +61,9 @@ class CafeRollManager : public GameView, public IScoreData, private DinerEvents 
   void OnDestroy() override;
 
   void RollDice();
-  void OnExitGame() { diner.Quit(); }
+  void OnExitGame() {
+    if (!GameFinished()) diner.Quit();
+  }
   void PickCoffee() { diner.WaitAndRoll(Slot::Coffee); }
   void PickBurger() { diner.WaitAndRoll(Slot::Burger); }
   void PickSpaghetti() { diner.WaitAndRoll(Slot::Spaghetti); }
@@ -135,6 +137,8 @@ class CafeRollManager : public GameView, public IScoreData, private DinerEvents 
   Weak<ParticleSystem> confetti;
   std::vector<Weak<ParticleSystem>> shines;
   Weak<SceneObject> totalPointsField;
+  /// The total pulses before the end screen of a game played to its end.
+  bool finishing = false;
   /// The layers of the dice, for taps.
   int diceMask = 1 << 8;
   float screenRatio = 0;

@@ -49,6 +49,16 @@ class DinerScene : public testing::Test {
     ASSERT_FALSE(diner().rolling) << "the dice never came to rest";
   }
 
+  /// Rolls once, then serves the eleven slots in order as the dice fall.
+  void PlayToTheEnd() {
+    JourneyStep::Run(driver, "tap Roll");
+    for (const char* slot : {"Coffee", "Burger", "Spaghetti", "Salad", "Dessert", "Three", "Four", "FullService",
+                             "Smorgasbord", "Wild", "Special"}) {
+      Settle();
+      JourneyStep::Run(driver, std::string("tap Sheet/") + slot);
+    }
+  }
+
   /// Whether the roll in progress comes to rest within that many seconds.
   bool RestsWithin(float seconds) {
     for (int frame = 0; frame < 60 * seconds && diner().rolling; ++frame) RunFrames(1);
@@ -180,6 +190,30 @@ TEST_F(DinerScene, QuittingReportsAtOnceWithExitTwo) {
   RunFrames(3);
   ASSERT_EQ(host->reports.size(), 1u);
   EXPECT_EQ(host->reports[0], (FakeGameHost::Sent{points, 0, 2, 0}));
+}
+
+// The last slot's total pulses for 2.4 seconds before the end screen; leaving then is still leaving, with the final
+// points, and leaving after the report changes nothing.
+TEST_F(DinerScene, QuittingDuringTheLastPulseReportsAQuitAtOnce) {
+  PlayToTheEnd();
+  ASSERT_TRUE(diner().Ended());
+  RunSeconds(1);
+  EXPECT_TRUE(host->reports.empty()) << "the total is still pulsing";
+  JourneyStep::Run(driver, "tap Leave");
+  RunFrames(3);
+  ASSERT_EQ(host->reports.size(), 1u);
+  EXPECT_EQ(host->reports[0], (FakeGameHost::Sent{diner().Points(), 0, 2, 0}));
+  RunSeconds(3);
+  EXPECT_EQ(host->reports.size(), 1u);
+}
+
+TEST_F(DinerScene, LeavingAfterTheEndHasBeenReportedChangesNothing) {
+  PlayToTheEnd();
+  RunSeconds(3);
+  ASSERT_EQ(host->reports.size(), 1u);
+  game->OnExitGame();
+  EXPECT_EQ(game->GetExit(), 1);
+  EXPECT_EQ(host->reports.size(), 1u);
 }
 
 // Five Desserts: the "special" sound, the confetti, and a shine on each die, one after another 0.26 seconds apart,

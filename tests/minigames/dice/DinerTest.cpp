@@ -152,9 +152,14 @@ TEST_F(DinerTest, TheLastSlotWaitsForTheRollToSettleAndEndsTheGameOnce) {
   EXPECT_EQ(diner.Points(), before);
   EXPECT_EQ(diner.Exit(), 1);
   EXPECT_FALSE(diner.rolling);
-  diner.Quit();
   diner.WaitAndRoll(Slot::Wild);
   EXPECT_EQ(table.gameOver.size(), 1u);
+  // Leaving before the end has been reported is a quit, and only one.
+  diner.Quit();
+  diner.Quit();
+  EXPECT_EQ(table.gameOver, (std::vector{false, true}));
+  EXPECT_EQ(diner.Exit(), 2);
+  EXPECT_EQ(diner.Points(), before);
 }
 
 TEST_F(DinerTest, QuittingReportsTheScoreSoFarWithExitTwo) {
