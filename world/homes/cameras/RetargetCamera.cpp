@@ -59,7 +59,9 @@ void RetargetCamera::NotifyTarget() {
 
 void RetargetCamera::OnColliderLeft() {
   if (!cameraFollowScript) cameraFollowScript = FindInScene<FollowObject>();
-  if (cameraFollowScript) cameraFollowScript->SetTarget(newCameraTarget, false, kDelay);
+  // A scene without a follow point has no current tile to change either.
+  if (!cameraFollowScript) return;
+  cameraFollowScript->SetTarget(newCameraTarget, false, kDelay);
   Object()->SendUp("SetActiveTileContainer");
 }
 
