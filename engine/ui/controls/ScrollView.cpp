@@ -318,6 +318,14 @@ void ScrollView::TrimToLines() {
 
 void ScrollView::OnResized() {
   TrimToLines();
+  // A view laid out in the frame that made it is drawn before its first LateUpdate: its bars are judged now, so that
+  // one that it does not need never shows, as beside a short message that has just opened.
+  if (Viewport() && content->IsActiveAndEnabled()) {
+    lastContentArea = ContentArea();
+    lastViewArea = Viewport()->Area();
+    ShowBar(horizontalBar, 0);
+    ShowBar(verticalBar, 1);
+  }
   Layouts::Settled().Remove(this, &ScrollView::KeepWithinEnds);
   Layouts::Settled().Add(this, &ScrollView::KeepWithinEnds);
 }
@@ -343,8 +351,13 @@ void ScrollView::LateUpdate() {
     velocity = Vector2::Lerp(velocity, (content->AnchoredPosition() - lastOffset) / seconds, seconds * 10);
   }
   lastOffset = content->AnchoredPosition();
-  // Content that grew or shrank asks for a new share of the room.
-  if (Change(lastContentSize, content->Area().Size()) && fitsContent) InvalidateLayout();
+  // Content that grew or shrank asks for a new share of the room, and takes it before the bars are judged: judged
+  // against the old room, a text that fits would show a bar for a frame, as a message's does while it pops in.
+  if (Change(lastContentSize, content->Area().Size()) && fitsContent) {
+    InvalidateLayout();
+    Layouts::Flush();
+    TrimToLines();
+  }
 
   const bool moved = Change(lastContentArea, ContentArea());
   if (!Change(lastViewArea, Viewport()->Area()) && !moved) return;

@@ -122,6 +122,23 @@ TEST_F(ControlTest, AScrollingTextShowsWholeLines) {
   }
 }
 
+// A dialog whose two lines fit shows no bar beside them on any frame, also while it pops in and when its text is set
+// after it was made, as a message's is.
+TEST_F(ControlTest, ADialogWithRoomForItsTextShowsNoBar) {
+  for (const bool later : {false, true}) {
+    Show(fmt::format(R"(
+/Message: {{from: Kit/Dialog, text: "{}"}})",
+                     later ? "" : "Each player can only play once this event. Watch for more chances to play!"));
+    if (later)
+      Get<Label>("Text")->SetText("Each player can only play once this event. Watch for more chances to play!");
+    for (int frame = 0; frame < 40; ++frame) {
+      EXPECT_FALSE(Find("Bar")->IsActive()) << "frame " << frame << (later ? ", the text set later" : "");
+      RunFrames();
+    }
+    DestroyNow(canvas);
+  }
+}
+
 // Texts stacked in a column, as what a thing is over what it does, scroll as one text: the view ends under a whole
 // line of whichever text it reaches. A list whose rows draw more than words keeps its view.
 TEST_F(ControlTest, StackedTextsScrollInWholeLines) {
