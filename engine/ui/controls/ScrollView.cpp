@@ -321,10 +321,10 @@ void ScrollView::OnResized() {
   // A view laid out in the frame that made it is drawn before its first LateUpdate: its bars are judged now, so that
   // one that it does not need never shows, as beside a short message that has just opened.
   if (Viewport() && content->IsActiveAndEnabled()) {
-    lastContentArea = ContentArea();
-    lastViewArea = Viewport()->Area();
-    ShowBar(horizontalBar, 0);
-    ShowBar(verticalBar, 1);
+    const Rect view = Viewport()->Area();
+    const Rect area = ContentArea();
+    ShowBar(horizontalBar, 0, view, area);
+    ShowBar(verticalBar, 1, view, area);
   }
   Layouts::Settled().Remove(this, &ScrollView::KeepWithinEnds);
   Layouts::Settled().Add(this, &ScrollView::KeepWithinEnds);
@@ -361,15 +361,15 @@ void ScrollView::LateUpdate() {
 
   const bool moved = Change(lastContentArea, ContentArea());
   if (!Change(lastViewArea, Viewport()->Area()) && !moved) return;
-  ShowBar(horizontalBar, 0);
-  ShowBar(verticalBar, 1);
+  ShowBar(horizontalBar, 0, lastViewArea, lastContentArea);
+  ShowBar(verticalBar, 1, lastViewArea, lastContentArea);
   onScrolled.Raise(Position());
 }
 
-void ScrollView::ShowBar(const Weak<Slider>& bar, int axis) const {
+void ScrollView::ShowBar(const Weak<Slider>& bar, int axis, const Rect& view, const Rect& area) const {
   if (!bar) return;
-  const float shown = lastViewArea.Size()[axis];
-  const float whole = lastContentArea.Size()[axis];
+  const float shown = view.Size()[axis];
+  const float whole = area.Size()[axis];
   const bool needed = Scrolls(axis) && whole > shown + kRestingDistance;
   bar->Object()->SetActive(needed);
   if (!needed) return;

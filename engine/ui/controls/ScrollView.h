@@ -94,7 +94,8 @@ class ScrollView : public UiComponent, public PointerDragHandler, public Pointer
   void PlaceOnAxis(int axis, float position);
   void PlaceWanted();
   void Coast(float seconds);
-  void ShowBar(const Weak<Slider>& bar, int axis) const;
+  /// Shows the bar only where the content, of this area, passes the view.
+  void ShowBar(const Weak<Slider>& bar, int axis, const Rect& view, const Rect& area) const;
   /// A text that scrolls up and down ends its view under the last line that shows whole, rather than cut one through.
   void TrimToLines();
   void KeepWithinEnds();

@@ -122,18 +122,23 @@ TEST_F(ControlTest, AScrollingTextShowsWholeLines) {
   }
 }
 
-// A dialog whose two lines fit shows no bar beside them on any frame, also while it pops in and when its text is set
-// after it was made, as a message's is.
+// A dialog whose two lines fit shows no bar beside them on any frame: not when it is drawn in the frame that made it,
+// before any late update of that frame has run, as a message that a reply opens is; not while it pops in; and not when
+// its text is set after it was made.
 TEST_F(ControlTest, ADialogWithRoomForItsTextShowsNoBar) {
+  const std::string words = "Each player can only play once this event. Watch for more chances to play!";
   for (const bool later : {false, true}) {
-    Show(fmt::format(R"(
-/Message: {{from: Kit/Dialog, text: "{}"}})",
-                     later ? "" : "Each player can only play once this event. Watch for more chances to play!"));
-    if (later)
-      Get<Label>("Text")->SetText("Each player can only play once this event. Watch for more chances to play!");
-    for (int frame = 0; frame < 40; ++frame) {
-      EXPECT_FALSE(Find("Bar")->IsActive()) << "frame " << frame << (later ? ", the text set later" : "");
+    canvas =
+        content.Instantiate(fmt::format("Canvas:\n/Message: {{from: Kit/Dialog, text: \"{}\"}}", later ? "" : words));
+    Ui::Settle();
+    EXPECT_FALSE(Find("Bar")->IsActive()) << "as first drawn";
+    if (later) {
       RunFrames();
+      Get<Label>("Text")->SetText(words);
+    }
+    for (int frame = 0; frame < 40; ++frame) {
+      RunFrames();
+      EXPECT_FALSE(Find("Bar")->IsActive()) << "frame " << frame << (later ? ", the text set later" : "");
     }
     DestroyNow(canvas);
   }
