@@ -105,7 +105,7 @@ Promise<> AuthenticationServices::Logout() {
 }
 
 Promise<DateTime> AuthenticationServices::Heartbeat(int64_t inactiveSeconds, int clicks) {
-  const auto answer = co_await CallWith<PlxHeartbeatSvc>(&RejectHeartbeat, clicks, inactiveSeconds);
+  const auto answer = co_await CallWith<PlxHeartbeatSvc>(&RejectHeartbeat, clicks, 0.0F, 0.0F, 0.0F, inactiveSeconds);
   co_return answer->currentServerTime.value_or(PibbTime::Time());
 }
 
