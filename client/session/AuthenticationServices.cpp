@@ -40,8 +40,10 @@ Ref<PlxClientEnvironmentData> DescribeEnvironment(const String& revision) {
   environment->userAgent = "pellunaNext." + Device::PlatformName();
   environment->screenResolution = fmt::format("{}x{}", Screen::Width(), Screen::Height());
   environment->machineOs = Device::UniqueId();
-  environment->userTime = Clock::UtcNow();
-  environment->utcOffsetInMinutes = static_cast<int>(Clock::UtcOffset().TotalMinutes());
+  const DateTime now = Clock::UtcNow();
+  environment->userTime = now;
+  // Despite its name the server reads whole hours here, the hour of the day in UTC less the local one.
+  environment->utcOffsetInMinutes = now.Hour() - Clock::ToLocal(now).Hour();
   environment->ipAddress = Base64::Encode(PlxTextUtils::ToAsciiBytes(interfaces));
   return environment;
 }
@@ -105,7 +107,7 @@ Promise<> AuthenticationServices::Logout() {
 }
 
 Promise<DateTime> AuthenticationServices::Heartbeat(int64_t inactiveSeconds, int clicks) {
-  const auto answer = co_await CallWith<PlxHeartbeatSvc>(&RejectHeartbeat, clicks, inactiveSeconds);
+  const auto answer = co_await CallWith<PlxHeartbeatSvc>(&RejectHeartbeat, clicks, 0.0F, 0.0F, 0.0F, inactiveSeconds);
   co_return answer->currentServerTime.value_or(PibbTime::Time());
 }
 

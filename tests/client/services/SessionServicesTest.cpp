@@ -11,6 +11,7 @@
 #include "client/session/AuthenticationServices.h"
 #include "client/session/SessionContext.h"
 #include "core/diagnostics/Log.h"
+#include "core/time/Clock.h"
 #include "protocol/messages/commands/friends/PlxManageFriendRequestSvc.h"
 #include "protocol/messages/commands/inventory/PlxContributeItemSvc.h"
 #include "protocol/messages/commands/mail/PlxSendMessageSvc.h"
@@ -18,6 +19,7 @@
 #include "protocol/messages/commands/parents/PlxDeleteParentChildAccountSvc.h"
 #include "protocol/messages/commands/quests/PlxAbandonQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxCloseQuestSvc.h"
+#include "protocol/messages/commands/session/PlxClientEnvironmentData.h"
 #include "protocol/messages/commands/session/PlxKickOutFromLocationSvc.h"
 #include "protocol/messages/commands/session/PlxLoginSvc.h"
 #include "protocol/messages/commands/session/PlxSummonPlayerToLocationSvc.h"
@@ -136,6 +138,32 @@ TEST_F(SessionServicesTest, ALoginAlwaysTellsHowItEnded) {
   EXPECT_TRUE(Await(authentication->Login("ben", "secret", "1"))->activePlayerAvatar->avatar);
   EXPECT_EQ(Decrypt(server->Sent<PlxLoginSvc>().Last()->password), "secret");
   EXPECT_FALSE(server->GetCurrentTier()) << "The server lists no tiers";
+}
+
+// The login describes the zone by the hour of the day in UTC less the local one, whatever the minutes and the date.
+TEST_F(SessionServicesTest, TheLoginSendsTheDifferenceOfTheHours) {
+  const auto authentication = context->AddService<AuthenticationServices>();
+  server->On<PlxGetTiersSvc>();
+  server->On<PlxLoginSvc>([](const auto&, auto& answer) {
+    answer.player = WithId<PlxPlayer>(kBen);
+    answer.playerInfoTO = New<PlxPlayerInfoTO>();
+  });
+  const struct {
+    DateTime utc;
+    double hoursAhead;
+    int sent;
+  } cases[] = {{DateTime(2024, 6, 1, 12), 2, -2},
+               {DateTime(2024, 6, 1, 12), -5, 5},
+               {DateTime(2024, 6, 1, 12, 30), 5.5, -6},
+               {DateTime(2024, 6, 1, 23), 2, 22},
+               {DateTime(2024, 6, 1, 12), 0, 0}};
+  for (const auto& [utc, hoursAhead, sent] : cases) {
+    const ManualClock clock(utc, TimeSpan::FromHours(hoursAhead));
+    Await(authentication->Login("ben", "secret", "1"));
+    const auto environment = server->Sent<PlxLoginSvc>().Last()->clientEnvInfo;
+    EXPECT_EQ(environment->utcOffsetInMinutes, sent) << hoursAhead;
+    EXPECT_EQ(environment->userTime, utc);
+  }
 }
 
 TEST_F(SessionServicesTest, ReferenceDataIsSharedAndAskedForAgainAfterAFailure) {

@@ -58,7 +58,8 @@ TEST(Messages, EveryRegisteredClassRoundTrips) {
 
 TEST(Messages, KnownRequestFrames) {
   EXPECT_EQ(FrameOf<PlxLogoutSvc>(1), "0720609609c18000");
-  EXPECT_EQ(FrameOf<PlxHeartbeatSvc>(2, 300, 59), "0c20609638c280e009661d8000");
+  EXPECT_EQ(FrameOf<PlxHeartbeatSvc>(2, 300, 0.0F, 0.0F, 0.0F, 59), "0c20609638c280e009661d8000");
+  EXPECT_EQ(FrameOf<PlxHeartbeatSvc>(2, 300, 1.5F, 2.5F, 3.5F, 59), "0c20609638c280e009661d8000");
   EXPECT_EQ(FrameOf<PlxListStoresSvc>(3, nullptr, nullptr), "082060964ec380c000");
 }
 

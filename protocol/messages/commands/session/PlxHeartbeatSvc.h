@@ -13,7 +13,10 @@ struct PlxHeartbeatSvc : PlxClientService {
 
   struct PlxRequest : PlxClientService::PlxRequest {
     PlxRequest() = default;
-    PlxRequest(int activity, int64_t inactivityTime) : activity(activity), inactivityTime(inactivityTime) {}
+    /// The player's coordinates are taken and neither kept nor sent.
+    PlxRequest(int activity, float /*xCoordinate*/, float /*yCoordinate*/, float /*zCoordinate*/,
+               int64_t inactivityTime)
+        : activity(activity), inactivityTime(inactivityTime) {}
 
     int activity = 0;            // frames with a key, button or touch held since the last answered heartbeat
     int64_t inactivityTime = 0;  // whole seconds since the last of those frames
