@@ -111,6 +111,42 @@ TEST(RulePropertyParser, ReadsWhenATemplateIsOpen) {
   EXPECT_EQ(Parser::GetDateInterval(unlock({start})), (List<DateTime>{DateTime(2024, 12, 1, 8), DateTime(9999, 1, 1)}));
 }
 
+TEST(RulePropertyParser, ReadsTheObjectsOfARuleInstanceAndRefusesAMalformedOne) {
+  const Tree placed = Node({{"p", std::to_string(TemplateId(4).ToLong())},
+                            {"c", " 2"},
+                            {"q", "-150"},
+                            {"E", "3"},
+                            {"o", "[Red, Big]"},
+                            {"PlayerID", "[" + std::to_string(TemplateId(5).ToLong()) + ", 9]"}},
+                           {}, "Home.Placed");
+  const Tree root = Parent("8", {placed});
+  const auto data = Parser::GetRuleData(root, RuleDataSourceType::REGISTERED_OBJECTS);
+  ASSERT_EQ(data.Count(), 1);
+  EXPECT_EQ(std::tie(data[0]->templateId, data[0]->count, data[0]->x, data[0]->y, data[0]->rank, data[0]->hierarchy),
+            std::tuple(TemplateId(4), 2, -150, 0, 3, "Home.Placed"));
+  EXPECT_EQ(data[0]->attributes, (List<String>{"Red", "Big"}));
+  EXPECT_EQ(data[0]->groupPlayers, (List<PlxOID>{TemplateId(5), PlxOID(int64_t{9})}));
+  EXPECT_TRUE(Parser::GetRuleData(root, RuleDataSourceType::COMMITTED_OBJECTS).IsEmpty());
+
+  const auto registered = Parser::GetRegisteredAwards(Parent("8", {Node({{"c", "2"}, {"p", Ids({4, 0}) + ",x"}})}));
+  EXPECT_EQ(Numbers(registered), "4");
+  EXPECT_EQ(registered[0]->amount, 2);
+
+  // What the objects are and how many must be there; a missing or garbled one fails the whole reading.
+  const std::pair<const char*, const char*> broken[] = {{"c", nullptr}, {"c", "two"}, {"p", nullptr},
+                                                        {"r", ""},      {"E", "1st"}, {"PlayerID", "[5, x]"}};
+  for (const auto& [key, value] : broken) {
+    const Tree node = Node({{"p", "4"}, {"c", "1"}});
+    if (value) {
+      node->properties.Set(key, value);
+    } else {
+      node->properties.Remove(key);
+    }
+    EXPECT_THROW(Parser::GetRuleData(Parent("9", {node}), RuleDataSourceType::COMMITTED_OBJECTS), Error) << key;
+  }
+  EXPECT_THROW(Parser::GetRegisteredAwards(Parent("8", {Node({{"p", "4"}})})), Error);
+}
+
 TEST(RulePropertyParser, IngredientsAreTheAwardsThatTakeAway) {
   const auto line = [](const char* hierarchy, const char* count, int item) {
     return Node({{"c", count}, {"e", Ids({item})}}, {}, hierarchy);

@@ -5,17 +5,22 @@ namespace pelluna {
 namespace {
 
 /// The wait before the next pet request, or a baby's, is cut to that many seconds, as a cut-scene's end does.
-const JourneyStep kComesIn("pet request comes in", "SECONDS", [](Driver& driver, StepWords& words) {
+void ComesIn(Driver& driver, StepWords& words, bool baby) {
   const float seconds = words.Number();
   Weak<PetRequestUIMapper> mapper;
   driver.WaitUntil(
       [&] {
-        mapper = PetRequestUIMapper::GetPetRequestUIMapper(false);
+        mapper = PetRequestUIMapper::GetPetRequestUIMapper(baby);
         return mapper && mapper->CollectionController();
       },
-      "the pets' requests");
+      baby ? "the babies' requests" : "the pets' requests");
   mapper->RefreshImmediate(seconds);
-});
+}
+
+const JourneyStep kComesIn("pet request comes in", "SECONDS",
+                           [](Driver& driver, StepWords& words) { ComesIn(driver, words, false); });
+const JourneyStep kBabyComesIn("baby request comes in", "SECONDS",
+                               [](Driver& driver, StepWords& words) { ComesIn(driver, words, true); });
 
 }  // namespace
 }  // namespace pelluna
