@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/diagnostics/Error.h"
 #include "core/diagnostics/Failure.h"
 #include "core/diagnostics/Log.h"
 #include "core/math/Random.h"
@@ -61,7 +62,10 @@ PlxRupChannel::PlxRupChannel(std::unique_ptr<DatagramLink> link, PlxIRupCommHand
       sndAcknowledge(sndSequence),
       sntQueue(sndSequence),
       dscSequence(Random().Next()),
-      link(std::move(link)) {}
+      link(std::move(link)) {
+  if (!this->link) throw ArgumentError("A reliable channel needs a link");
+  remAddr = this->link->RemoteEndpoint();
+}
 
 PlxRupChannel::~PlxRupChannel() {
   {
@@ -99,12 +103,13 @@ void PlxRupChannel::Open() {
     link->Open(*this);
     const int32_t sequence = std::exchange(sndSequence, SequenceAfter(sndSequence));
     SendHeader(PlxSynHeader(sequence, DefaultWindow));
+    lclAddr = link->LocalEndpoint();
   } catch (const std::exception&) {
     Close();
     throw CommsError("{} error encountered while connecting", Label());
   }
   SetProtocolState(Ps::SynSnt);
-  Log::Debug("{1} connection opened successfully to {0}", link->RemoteEndpoint(), Label());
+  Log::Debug("{1} connection opened successfully to {0}", remAddr, Label());
 }
 
 void PlxRupChannel::OnDatagram(ByteView datagram) {
@@ -130,7 +135,7 @@ void PlxRupChannel::Dispatch(const PlxRupHeader& header, ByteView payload) {
     case Syn:
     case AckSyn:
       throw CommsError("{} unexpected packet for initiator: {}, local: {}, remote: {}", Label(), header.ToString(),
-                       link->LocalEndpoint(), link->RemoteEndpoint());
+                       lclAddr, remAddr);
     case SynAck: return ReceiveSynAck(header, payload);
     case Rcv: return Receive(header, payload);
     case Dsc: return ReceiveDsc(header, payload);
@@ -141,7 +146,7 @@ void PlxRupChannel::Dispatch(const PlxRupHeader& header, ByteView payload) {
     case Bad:
       Log::Debug("{} protocol error, c={} {}, p={} {}, packet {}{}, local: {}, remote: {}", Label(),
                  static_cast<int>(state), NameOf(state), static_cast<int>(psState), EnumName(psState),
-                 payload.empty() ? "" : "DATA+", header.ToString(), link->LocalEndpoint(), link->RemoteEndpoint());
+                 payload.empty() ? "" : "DATA+", header.ToString(), lclAddr, remAddr);
       return CloseNotify(nullptr, false);
   }
 }
@@ -154,18 +159,17 @@ void PlxRupChannel::Trace(std::string_view what, const PlxRupHeader& header, Byt
 void PlxRupChannel::ReceiveSynAck(const PlxRupHeader& header, ByteView payload) {
   if (!payload.empty()) {
     return Log::Debug("{} unexpected data: {}-{}, local: {}, remote: {}", Label(), header.SerializedLength(),
-                      header.SerializedLength() + payload.size(), link->LocalEndpoint(), link->RemoteEndpoint());
+                      header.SerializedLength() + payload.size(), lclAddr, remAddr);
   }
   if (header.acknowledge != sndSequence) {
     return Log::Debug("{} unexpected acknowledge sequence: {}, expected: {}, local: {}, remote: {}", Label(),
-                      header.ToString(), static_cast<uint32_t>(sndSequence), link->LocalEndpoint(),
-                      link->RemoteEndpoint());
+                      header.ToString(), static_cast<uint32_t>(sndSequence), lclAddr, remAddr);
   }
   rcvSequence = SequenceAfter(header.sequence);
   AcknowledgeSends(header, true);
   SendHeader(PlxAckHeader(sndSequence, AcknowledgeReceives(), DefaultWindow));
   SetProtocolState(Ps::Open);
-  Log::Debug("{} connected, local: {}, remote: {} ", Label(), link->LocalEndpoint(), link->RemoteEndpoint());
+  Log::Debug("{} connected, local: {}, remote: {} ", Label(), lclAddr, remAddr);
   try {
     handler.OnConnect(*this);
   } catch (const std::exception& failure) {

@@ -43,7 +43,7 @@ class PlxRupChannel final : private DatagramLink::Listener, private SQFace<std::
   static constexpr int64_t RtoMin = RupCongestion::RtoMin;
   static constexpr int64_t RtoMax = RupCongestion::RtoMax;
 
-  /// The first sequence number is random unless given.
+  /// The first sequence number is random unless given. The link must not be empty.
   PlxRupChannel(std::unique_ptr<DatagramLink> link, PlxIRupCommHandler& handler,
                 std::optional<int32_t> initialSequence = std::nullopt);
   ~PlxRupChannel();
@@ -132,6 +132,9 @@ class PlxRupChannel final : private DatagramLink::Listener, private SQFace<std::
 
   mutable std::recursive_mutex iolock;  // guards everything below
   PlxIRupCommHandler& handler;
+  // The two ends for the logs, kept here since the link may be gone when a late packet is reported.
+  std::string remAddr;
+  std::string lclAddr;  // once the SYN is out
   ChannelState state = ChannelState::New;
   ProtocolState psState = ProtocolState::New;
   int64_t psTs = 0;  // when psState last changed

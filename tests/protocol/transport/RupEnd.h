@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,10 +37,15 @@ class RupEnd final : public PlxIRupCommHandler {
 
   std::vector<std::string> heard;
   std::vector<std::string> received;
+  /// Runs while the channel drops its link, as a callback the link waits for would.
+  std::function<void(DatagramLink::Listener&)> whileDropped;
 
  private:
   struct Link : DatagramLink {
     explicit Link(RupEnd& end) : end(end) {}
+    ~Link() override {
+      if (end.whileDropped) end.whileDropped(*end.listener);
+    }
     void Open(Listener& listener) override { end.listener = &listener; }
     bool Send(ByteView datagram) override {
       end.sent.emplace_back(datagram.begin(), datagram.end());

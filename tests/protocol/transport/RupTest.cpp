@@ -261,6 +261,38 @@ TEST_F(RupChannelTest, AnswersThePeersFinAndAProtocolErrorWithItsOwnFin) {
                            "127.0.0.1:1, remote: 127.0.0.1:2"});
 }
 
+TEST_F(RupChannelTest, ReportsWhatArrivesOnceClosedWithoutTouchingTheLink) {
+  const Bytes late = Header(Header::ACK, 1000, 1, 100).Serialize(AsBytes("late"));
+  const auto arriveLate = [&](DatagramLink::Listener& listener) {
+    listener.OnDatagram(late);
+    listener.OnTimer();
+    listener.OnLinkFailure(IoError("gone"));
+  };
+  const std::string lateError =
+      "RUP protocol error, c=4 closed, p=10 Closed, packet DATA+ACK, s=1000, a=1, w=100, o=0, "
+      "local: 127.0.0.1:1, remote: 127.0.0.1:2";
+  {
+    RupEnd ending(0);
+    ending.Accept(999);
+    ending.whileDropped = arriveLate;
+    Notes();
+  }
+  EXPECT_EQ(Notes(), Texts{lateError}) << "while the channel is destroyed";
+
+  RupEnd closed(0);
+  closed.channel.Close();
+  closed.TakeSent();
+  closed.heard.clear();
+  Notes();
+  closed.Arrive(late);
+  closed.Tick();
+  EXPECT_EQ(Notes(), Texts{lateError}) << "after a close";
+  EXPECT_EQ(closed.heard, Texts{});
+  EXPECT_EQ(closed.TakeSent().size(), 0u);
+
+  EXPECT_EQ(FailureOf([&] { PlxRupChannel(nullptr, closed); }), "A reliable channel needs a link");
+}
+
 TEST_F(RupChannelTest, RebuildsDiscardableMessagesAndForgetsStaleOnes) {
   end.Accept(999);
   const std::string whole(1008, 'w');
