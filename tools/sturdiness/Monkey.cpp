@@ -1042,6 +1042,17 @@ bool Monkey::Buy() {
   while (!soldOut() && !canBuy() && Now() < until) Try([&] { driver.Advance(kWalkStep); });
   if (!soldOut()) return RunSteps(kBuyAtTheStall);
   stallSoldOut = true;
+  // The child learns only at the stall that it sold all: with fewer coins than the shop beside it asks, where the
+  // button would say that they do not do, it leaves and plans again.
+  if (const std::optional<int> coins = CoinsShown(driver, options.userName); coins && *coins < kNextDoorPrice) {
+    Note(
+        fmt::format("  the stall has sold all that it sells the player, and {} coins are fewer than the {} that the "
+                    "shop beside it asks",
+                    *coins, kNextDoorPrice));
+    RunSteps(std::array{kLeaveTheStall});
+    planAgain = true;
+    return false;
+  }
   Note("  the stall has sold all that it sells the player: buy at the shop beside it");
   if (!RunSteps(std::array{kLeaveTheStall})) return false;
   // The camera comes back from the stall, and may look past the shop, as after a drag that turned it.
@@ -1502,17 +1513,26 @@ bool Monkey::Serve(std::string_view wanted) {
       Note("  could not: get ready");
       return false;
     }
-    for (int sale = 0;; ++sale) {
-      const std::optional<int> coins = CoinsShown(driver, options.userName);
-      if (!coins || *coins >= price()) break;
-      if (sale == kSalesBeforeBuying || !HoldsFoodThatSells())
-        return putOff(fmt::format("{} coins, fewer than the {} that it costs, and no food to sell", *coins, price()));
-      Note(fmt::format("plan: {} coins, fewer than the {} that buying costs: sell some food first", *coins, price()));
-      if (!GoAbout("sell")) return false;
-      // The coins show once the sandbox has answered, which it may hold up.
-      for (const double until = Now() + options.longestDelay + kSecondsForAnAnswer;
-           CoinsShown(driver, options.userName) == coins && Now() < until;)
-        Try([&] { driver.Advance(kWalkStep); });
+    // A second plan follows when the stall turns out to have sold all, as the child learns only there.
+    for (int plan = 0;; ++plan) {
+      for (int sale = 0;; ++sale) {
+        const std::optional<int> coins = CoinsShown(driver, options.userName);
+        if (!coins || *coins >= price()) break;
+        if (sale == kSalesBeforeBuying || !HoldsFoodThatSells())
+          return putOff(fmt::format("{} coins, fewer than the {} that it costs, and no food to sell", *coins, price()));
+        Note(fmt::format("plan: {} coins, fewer than the {} that buying costs: sell some food first", *coins, price()));
+        if (!GoAbout("sell")) return false;
+        // The coins show once the sandbox has answered, which it may hold up.
+        for (const double until = Now() + options.longestDelay + kSecondsForAnAnswer;
+             CoinsShown(driver, options.userName) == coins && Now() < until;)
+          Try([&] { driver.Advance(kWalkStep); });
+      }
+      planAgain = false;
+      if (GoAbout(wanted)) return true;
+      if (!planAgain || plan > 0) return false;
+      // The way to the stall was the child's look at the prices, not an errand that failed.
+      --errandsBegun[std::string(wanted)];
+      Note("plan again: the shop beside the stall asks more");
     }
   } else if (wanted == "sell" && !HoldsFoodThatSells()) {
     const std::optional<int> coins = CoinsShown(driver, options.userName);

@@ -168,6 +168,8 @@ class Monkey {
   /// Whether the stall has said that it sold the player all that it sells them, so that buying costs what the shop
   /// beside it asks.
   bool stallSoldOut = false;
+  /// Whether the errand under way found so at the stall with fewer coins than the shop asks, and stopped to plan again.
+  bool planAgain = false;
   double nextMishap = 0;
   /// Where the pet stood at home when the monkey began, from where the home's errands can begin.
   std::optional<Vector3> homeSpot;
