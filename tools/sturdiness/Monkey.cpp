@@ -35,6 +35,7 @@
 #include "engine/ui/pointer/Pointers.h"
 #include "protocol/components/BaseController.h"
 #include "protocol/messages/MessageTables.h"
+#include "protocol/messages/PlxSyncMessageTypes.h"
 #include "protocol/messages/PlxUserMessageTypes.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/players/PlxPlayer.h"
@@ -85,6 +86,8 @@ constexpr std::array kWords = {"hello", "Pip",  "12",  "",  "😀", "a very long
                                " ",     "%s%n", "<b>", "\\"};
 constexpr std::array kAwards = {"Apple", "Prize Muffin", "Little Crown"};
 constexpr const char* kFoodTab = "tap Categories/Food/Food";
+/// The general store's food, which shows once the pet sits at the kiosk.
+constexpr const char* kStoreFood = "\"Food\" in ZMart";
 /// The game's errands, as the steps of a journey that a child who knows the game would take. Each begins where it
 /// can: at home, in the town, or anywhere.
 struct Errand {
@@ -147,8 +150,8 @@ const std::array kErrands = {
     // Food to sell, when none is left: a muffin from the general store at the kiosk, whose seat opens it.
     Errand{"stock up",
            Errand::Where::Town,
-           {"tap Kiosk/Seat", "tap \"Food\" in ZMart", "tap object \"Berry Muffin\" in ZMart", "tap \"Buy\" in ZMart",
-            "tap ZMart/Close"},
+           {"tap Kiosk/Seat", "choose food at the kiosk", "tap object \"Berry Muffin\" in ZMart",
+            "tap \"Buy\" in ZMart", "tap ZMart/Close"},
            Errand::Leaves::Nothing,
            {},
            "Kiosk/Seat",
@@ -962,6 +965,8 @@ bool Monkey::RunOwnStep(std::string_view line, bool& done) {
     done = Buy();
   } else if (line == "choose the sunflower") {
     done = ChooseOffer(kSunflower, kStallRefused, kLeaveTheStall, kOpenTheStall);
+  } else if (line == "choose food at the kiosk") {
+    done = ChooseFoodAtTheKiosk();
   } else if (line == "offer some food") {
     done = OfferSomeFood();
   } else if (line == "tap the town square") {
@@ -1107,6 +1112,30 @@ bool Monkey::ChooseOffer(const char* offer, const char* refusal, const char* clo
   }
   Note(fmt::format("  could not: the store shows no {}", offer));
   return false;
+}
+
+bool Monkey::ChooseFoodAtTheKiosk() {
+  const sandbox::Sandbox& server = SandboxRun::Of(driver).Server();
+  const auto seatsRefused = [&] {
+    return server.PlannedRefusals(ServiceClass::SyncServer, PlxSyncMessageTypes::RESERVE_OBJECT);
+  };
+  const auto shows = [] {
+    StepWords words(kStoreFood);
+    const std::vector<Target::Sighting> sightings = Target::Read(words).Sightings();
+    return std::any_of(sightings.begin(), sightings.end(),
+                       [](const Target::Sighting& sighting) { return Reach::For(sighting).point.has_value(); });
+  };
+  // The store opens once the pet sits on the seat, which the server must first reserve for it. A seat that it refused
+  // leaves the pet standing beside the kiosk, and the child taps the seat again.
+  const int before = seatsRefused();
+  for (const double until = Now() + options.longestDelay + kSecondsForAnAnswer;
+       !shows() && seatsRefused() == before && Now() < until;)
+    Try([&] { driver.Advance(kWalkStep); });
+  if (!shows() && seatsRefused() > before) {
+    Note("  the seat was refused, as a mishap asked: tap it again");
+    if (!RunStep("tap Kiosk/Seat")) return false;
+  }
+  return RunStep(fmt::format("tap {}", kStoreFood));
 }
 
 bool Monkey::TapTheTownSquare() {

@@ -825,6 +825,26 @@ TEST(MonkeyTest, CountsAnErrandThatAMishapRefusedAsRefused) {
   driver.Finish();
 }
 
+// The general store opens once the pet sits at the kiosk, whose seat the sandbox must reserve; refused, it leaves the
+// pet standing beside the kiosk, and the errand taps the seat again.
+TEST(MonkeyTest, TapsTheKioskAgainWhenItsSeatWasRefused) {
+  Driver driver({.name = "monkey-sits-again"});
+  for (const char* step : {"patience 30", "start as ada"}) JourneyStep::Run(driver, step);
+  SandboxRun& run = SandboxRun::Of(driver);
+  const PlxOID ada = run.PlayerId("ada");
+  const PlxOID muffin = run.IdOf("items", "Berry Muffin");
+  Monkey monkey(driver, Monkey::Options{});
+  ASSERT_TRUE(monkey.GoAbout("travel")) << Text::Join("\n", monkey.Diary());
+  const int muffins = UnplacedInSandbox(run.Server(), ada, muffin);
+  JourneyStep::Run(driver, "sandbox refuses ReserveObject");
+
+  EXPECT_TRUE(monkey.GoAbout("stock up")) << Text::Join("\n", monkey.Diary());
+  JourneyStep::Run(driver, "advance 2");
+  EXPECT_EQ(run.Server().PlannedRefusals(), 1);
+  EXPECT_EQ(UnplacedInSandbox(run.Server(), ada, muffin), muffins + 1) << Text::Join("\n", monkey.Diary());
+  driver.Finish();
+}
+
 // The characters of the town list their stores as it loads, and the town lists its characters; refused, either
 // leaves the town without its stall until it loads again. The buying errand that finds no stall goes home and comes
 // again.
