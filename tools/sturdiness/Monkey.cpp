@@ -35,6 +35,7 @@
 #include "engine/ui/pointer/Pointers.h"
 #include "protocol/components/BaseController.h"
 #include "protocol/messages/MessageTables.h"
+#include "protocol/messages/PlxSyncMessageTypes.h"
 #include "protocol/messages/PlxUserMessageTypes.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/players/PlxPlayer.h"
@@ -85,6 +86,8 @@ constexpr std::array kWords = {"hello", "Pip",  "12",  "",  "😀", "a very long
                                " ",     "%s%n", "<b>", "\\"};
 constexpr std::array kAwards = {"Apple", "Prize Muffin", "Little Crown"};
 constexpr const char* kFoodTab = "tap Categories/Food/Food";
+/// The general store's food, which shows once the pet sits at the kiosk.
+constexpr const char* kStoreFood = "\"Food\" in ZMart";
 /// The game's errands, as the steps of a journey that a child who knows the game would take. Each begins where it
 /// can: at home, in the town, or anywhere.
 struct Errand {
@@ -147,8 +150,8 @@ const std::array kErrands = {
     // Food to sell, when none is left: a muffin from the general store at the kiosk, whose seat opens it.
     Errand{"stock up",
            Errand::Where::Town,
-           {"tap Kiosk/Seat", "tap \"Food\" in ZMart", "tap object \"Berry Muffin\" in ZMart", "tap \"Buy\" in ZMart",
-            "tap ZMart/Close"},
+           {"tap Kiosk/Seat", "choose food at the kiosk", "tap object \"Berry Muffin\" in ZMart",
+            "tap \"Buy\" in ZMart", "tap ZMart/Close"},
            Errand::Leaves::Nothing,
            {},
            "Kiosk/Seat",
@@ -962,6 +965,8 @@ bool Monkey::RunOwnStep(std::string_view line, bool& done) {
     done = Buy();
   } else if (line == "choose the sunflower") {
     done = ChooseOffer(kSunflower, kStallRefused, kLeaveTheStall, kOpenTheStall);
+  } else if (line == "choose food at the kiosk") {
+    done = ChooseFoodAtTheKiosk();
   } else if (line == "offer some food") {
     done = OfferSomeFood();
   } else if (line == "tap the town square") {
@@ -1042,6 +1047,17 @@ bool Monkey::Buy() {
   while (!soldOut() && !canBuy() && Now() < until) Try([&] { driver.Advance(kWalkStep); });
   if (!soldOut()) return RunSteps(kBuyAtTheStall);
   stallSoldOut = true;
+  // The child learns only at the stall that it sold all: with fewer coins than the shop beside it asks, where the
+  // button would say that they do not do, it leaves and plans again.
+  if (const std::optional<int> coins = CoinsShown(driver, options.userName); coins && *coins < kNextDoorPrice) {
+    Note(
+        fmt::format("  the stall has sold all that it sells the player, and {} coins are fewer than the {} that the "
+                    "shop beside it asks",
+                    *coins, kNextDoorPrice));
+    RunSteps(std::array{kLeaveTheStall});
+    planAgain = true;
+    return false;
+  }
   Note("  the stall has sold all that it sells the player: buy at the shop beside it");
   if (!RunSteps(std::array{kLeaveTheStall})) return false;
   // The camera comes back from the stall, and may look past the shop, as after a drag that turned it.
@@ -1096,6 +1112,30 @@ bool Monkey::ChooseOffer(const char* offer, const char* refusal, const char* clo
   }
   Note(fmt::format("  could not: the store shows no {}", offer));
   return false;
+}
+
+bool Monkey::ChooseFoodAtTheKiosk() {
+  const sandbox::Sandbox& server = SandboxRun::Of(driver).Server();
+  const auto seatsRefused = [&] {
+    return server.PlannedRefusals(ServiceClass::SyncServer, PlxSyncMessageTypes::RESERVE_OBJECT);
+  };
+  const auto shows = [] {
+    StepWords words(kStoreFood);
+    const std::vector<Target::Sighting> sightings = Target::Read(words).Sightings();
+    return std::any_of(sightings.begin(), sightings.end(),
+                       [](const Target::Sighting& sighting) { return Reach::For(sighting).point.has_value(); });
+  };
+  // The store opens once the pet sits on the seat, which the server must first reserve for it. A seat that it refused
+  // leaves the pet standing beside the kiosk, and the child taps the seat again.
+  const int before = seatsRefused();
+  for (const double until = Now() + options.longestDelay + kSecondsForAnAnswer;
+       !shows() && seatsRefused() == before && Now() < until;)
+    Try([&] { driver.Advance(kWalkStep); });
+  if (!shows() && seatsRefused() > before) {
+    Note("  the seat was refused, as a mishap asked: tap it again");
+    if (!RunStep("tap Kiosk/Seat")) return false;
+  }
+  return RunStep(fmt::format("tap {}", kStoreFood));
 }
 
 bool Monkey::TapTheTownSquare() {
@@ -1502,17 +1542,26 @@ bool Monkey::Serve(std::string_view wanted) {
       Note("  could not: get ready");
       return false;
     }
-    for (int sale = 0;; ++sale) {
-      const std::optional<int> coins = CoinsShown(driver, options.userName);
-      if (!coins || *coins >= price()) break;
-      if (sale == kSalesBeforeBuying || !HoldsFoodThatSells())
-        return putOff(fmt::format("{} coins, fewer than the {} that it costs, and no food to sell", *coins, price()));
-      Note(fmt::format("plan: {} coins, fewer than the {} that buying costs: sell some food first", *coins, price()));
-      if (!GoAbout("sell")) return false;
-      // The coins show once the sandbox has answered, which it may hold up.
-      for (const double until = Now() + options.longestDelay + kSecondsForAnAnswer;
-           CoinsShown(driver, options.userName) == coins && Now() < until;)
-        Try([&] { driver.Advance(kWalkStep); });
+    // A second plan follows when the stall turns out to have sold all, as the child learns only there.
+    for (int plan = 0;; ++plan) {
+      for (int sale = 0;; ++sale) {
+        const std::optional<int> coins = CoinsShown(driver, options.userName);
+        if (!coins || *coins >= price()) break;
+        if (sale == kSalesBeforeBuying || !HoldsFoodThatSells())
+          return putOff(fmt::format("{} coins, fewer than the {} that it costs, and no food to sell", *coins, price()));
+        Note(fmt::format("plan: {} coins, fewer than the {} that buying costs: sell some food first", *coins, price()));
+        if (!GoAbout("sell")) return false;
+        // The coins show once the sandbox has answered, which it may hold up.
+        for (const double until = Now() + options.longestDelay + kSecondsForAnAnswer;
+             CoinsShown(driver, options.userName) == coins && Now() < until;)
+          Try([&] { driver.Advance(kWalkStep); });
+      }
+      planAgain = false;
+      if (GoAbout(wanted)) return true;
+      if (!planAgain || plan > 0) return false;
+      // The way to the stall was the child's look at the prices, not an errand that failed.
+      --errandsBegun[std::string(wanted)];
+      Note("plan again: the shop beside the stall asks more");
     }
   } else if (wanted == "sell" && !HoldsFoodThatSells()) {
     const std::optional<int> coins = CoinsShown(driver, options.userName);

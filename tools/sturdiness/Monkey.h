@@ -126,6 +126,9 @@ class Monkey {
   /// Taps that offer in the open store once it shows, and closes and opens the store again when it says that it could
   /// not list its offers. Gives whether it tapped the offer.
   bool ChooseOffer(const char* offer, const char* refusal, const char* close, const char* open);
+  /// Chooses the general store's food once the pet sits at the kiosk, and taps the seat again when the server refused
+  /// it, which leaves the pet standing beside it.
+  bool ChooseFoodAtTheKiosk();
   /// Drags a muffin from the dock to the sell panel, or else another food that sells.
   bool OfferSomeFood();
   /// Taps the front door, unless the pet is in a room already.
@@ -168,6 +171,8 @@ class Monkey {
   /// Whether the stall has said that it sold the player all that it sells them, so that buying costs what the shop
   /// beside it asks.
   bool stallSoldOut = false;
+  /// Whether the errand under way found so at the stall with fewer coins than the shop asks, and stopped to plan again.
+  bool planAgain = false;
   double nextMishap = 0;
   /// Where the pet stood at home when the monkey began, from where the home's errands can begin.
   std::optional<Vector3> homeSpot;

@@ -13,6 +13,7 @@
 #include "client/shell/places/ZoneController.h"
 #include "core/diagnostics/Log.h"
 #include "engine/assets/Resources.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
@@ -32,6 +33,9 @@ namespace {
 constexpr const char* kPointTemplate = "UI/Controls/POI";
 constexpr const char* kAreaTemplate = "UI/Controls/POIArea";
 constexpr float kServerUnits = CorvantaConversion::ConversionSceneFactor;
+/// The picture spans the whole zone, also the grass beyond its fences where no pet walks: a click there lands on the
+/// nearest ground that the pet can walk on within so many metres, rather than strand it where no tap walks it on.
+constexpr float kLandingReach = 10;
 
 }  // namespace
 
@@ -174,7 +178,8 @@ void MapController::OnPointerClick(const Ref<PointerEvent>& event) {
     loader->landingPosition = position;
     loader->landingRotation = Quaternion::Identity();
   } else if (const auto pet = SceneObject::FindWithTag("Player")) {
-    pet->GetComponent<IPetBehaviour>()->Teleport(position, Quaternion::Identity());
+    pet->GetComponent<IPetBehaviour>()->Teleport(Navigation::NearestPoint(position, kLandingReach).value_or(position),
+                                                 Quaternion::Identity());
   }
   Object()->SendUp("OnCancel");
 }

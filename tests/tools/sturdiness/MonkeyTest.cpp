@@ -44,6 +44,8 @@ namespace {
 
 /// In simulated seconds. PELLUNA_MONKEY_SECONDS and PELLUNA_MONKEY_SEEDS ("1-20" or "3,7") ask for more.
 constexpr float kShortRun = 150;
+/// What the garden stall asks for a sunflower.
+constexpr int kSunflowerPrice = 35;
 
 struct Holdings {
   /// Units by item template, of all that the player owns in the dock.
@@ -482,7 +484,9 @@ TEST(MonkeyTest, SellsOtherFoodOnceTheMuffinsAreGone) {
 
 // An errand that the world cannot serve as things stand is planned as a child would: with too few coins for buying,
 // some food is sold first, and with no food to sell, a muffin is bought first; with neither, it is put off and
-// nothing is bought or sold. Signed out, as a tap may leave it, it plans once it is in again and sees its coins.
+// nothing is bought or sold. Signed out, as a tap may leave it, it plans once it is in again and sees its coins. A
+// stall that turns out to have sold the player all that it sells them sends it to plan again for the dearer shop beside
+// it.
 TEST(MonkeyTest, EarnsBeforeBuyingAndBuysFoodBeforeSelling) {
   const struct {
     const char* errand;
@@ -492,6 +496,7 @@ TEST(MonkeyTest, EarnsBeforeBuyingAndBuysFoodBeforeSelling) {
     int purchases;
     int sales;
     bool signedOut = false;
+    bool soldOut = false;
   } cases[] = {
       {"buy", 20, true, true, 1, 2},  // two muffins for the 35 that a sunflower costs
       {"buy", 20, false, false, 0, 0},
@@ -500,10 +505,13 @@ TEST(MonkeyTest, EarnsBeforeBuyingAndBuysFoodBeforeSelling) {
       // signed out, when no coins show until it is in again
       {"buy", 20, true, true, 1, 2, true},
       {"buy", 20, false, false, 0, 0, true},
+      // the stall sold out, found only there, and the 70 that a teddy bear costs next door
+      {"buy", 50, true, true, 1, 2, false, true},
+      {"buy", 50, false, false, 0, 0, false, true},
   };
   for (const auto& each : cases) {
-    SCOPED_TRACE(fmt::format("{} with {} coins{}{}", each.errand, each.coins, each.muffins ? " and muffins" : "",
-                             each.signedOut ? ", signed out" : ""));
+    SCOPED_TRACE(fmt::format("{} with {} coins{}{}{}", each.errand, each.coins, each.muffins ? " and muffins" : "",
+                             each.signedOut ? ", signed out" : "", each.soldOut ? ", the stall sold out" : ""));
     Driver driver({.name = "monkey-plans"});
     JourneyStep::Run(driver, "start");
     SandboxRun& run = SandboxRun::Of(driver);
@@ -511,14 +519,31 @@ TEST(MonkeyTest, EarnsBeforeBuyingAndBuysFoodBeforeSelling) {
     const PlxOID ada = run.PlayerId("ada");
     const PlxOID coins = run.IdOf("stats", "Coins");
     const PlxOID muffin = run.IdOf("items", "Berry Muffin");
+    // The stall's three flowers are bought with the coins that they cost on top.
+    const int flowers = each.soldOut ? 3 : 0;
     server.Transact([&] {
-      sandbox::AddToStat(server, ada, coins, each.coins - sandbox::StatLevel(server, ada, coins));
+      sandbox::AddToStat(server, ada, coins,
+                         each.coins + flowers * kSunflowerPrice - sandbox::StatLevel(server, ada, coins));
       if (!each.muffins) {
         server.Saved().Of<sandbox::Inventory>(ada).items.RemoveAll(
             [&](const Ref<PlxPlayerItem>& item) { return item->itemID == muffin; });
       }
     });
     for (const char* step : {"start as ada", "patience 30"}) JourneyStep::Run(driver, step);
+    if (each.soldOut) {
+      for (const char* step : {"tap \"Map\"", "tap \"Town Square\"", "arrive", "advance 2", "tap GardenStall",
+                               "tap object \"Sunflower\" in Canvas"})
+        JourneyStep::Run(driver, step);
+      const PlxOID flower = run.IdOf("items", "Sunflower");
+      const int before = UnplacedInSandbox(server, ada, flower);
+      for (int bought = 1; bought <= flowers; ++bought) {
+        JourneyStep::Run(driver, "tap \"Buy\" in Canvas");
+        driver.WaitUntil([&] { return UnplacedInSandbox(server, ada, flower) == before + bought; },
+                         "the sandbox to sell the flower");
+        JourneyStep::Run(driver, "advance 1");
+      }
+      for (const char* step : {"tap GardenStall/Close", "advance 3"}) JourneyStep::Run(driver, step);
+    }
     if (each.signedOut) {
       for (const char* step : {"log out", "see \"ada\""}) JourneyStep::Run(driver, step);
     }
@@ -797,6 +822,26 @@ TEST(MonkeyTest, CountsAnErrandThatAMishapRefusedAsRefused) {
   EXPECT_EQ(LinesWith(monkey.Diary(), "could not"), 0) << Text::Join("\n", monkey.Diary());
 
   EXPECT_TRUE(monkey.GoAbout("dress")) << Text::Join("\n", monkey.Diary());
+  driver.Finish();
+}
+
+// The general store opens once the pet sits at the kiosk, whose seat the sandbox must reserve; refused, it leaves the
+// pet standing beside the kiosk, and the errand taps the seat again.
+TEST(MonkeyTest, TapsTheKioskAgainWhenItsSeatWasRefused) {
+  Driver driver({.name = "monkey-sits-again"});
+  for (const char* step : {"patience 30", "start as ada"}) JourneyStep::Run(driver, step);
+  SandboxRun& run = SandboxRun::Of(driver);
+  const PlxOID ada = run.PlayerId("ada");
+  const PlxOID muffin = run.IdOf("items", "Berry Muffin");
+  Monkey monkey(driver, Monkey::Options{});
+  ASSERT_TRUE(monkey.GoAbout("travel")) << Text::Join("\n", monkey.Diary());
+  const int muffins = UnplacedInSandbox(run.Server(), ada, muffin);
+  JourneyStep::Run(driver, "sandbox refuses ReserveObject");
+
+  EXPECT_TRUE(monkey.GoAbout("stock up")) << Text::Join("\n", monkey.Diary());
+  JourneyStep::Run(driver, "advance 2");
+  EXPECT_EQ(run.Server().PlannedRefusals(), 1);
+  EXPECT_EQ(UnplacedInSandbox(run.Server(), ada, muffin), muffins + 1) << Text::Join("\n", monkey.Diary());
   driver.Finish();
 }
 
