@@ -5,6 +5,7 @@
 #include "protocol/messages/world/pushes/PlxChangeObjectNotify.h"
 #include "sandbox/domains/places/Presence.h"
 #include "sandbox/domains/players/Pets.h"
+#include "sandbox/domains/quests/PetRequests.h"
 
 namespace pelluna::sandbox {
 
@@ -13,6 +14,7 @@ void CountCribCare(Call& call, const QuestType& quest, PlxOID itemId, PlxOID pet
   if (!quest.goals.Any([&](const Goal& goal) { return goal.kind == Goal::Kind::Item && goal.object == itemId; }))
     return;
   const Ref<PlxPlayerAvatar> pet = call.My<Pets>().Pet(petId);
+  CareMeetsRequests(call, pet->oid, itemId);
   const Ref<PlxAvatar> species = call.GetCatalogue().Find(kSpecies, pet->avatarID);
   if (!species || pet->avatarID != quest.parentId) return;
 

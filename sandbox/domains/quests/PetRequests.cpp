@@ -39,11 +39,56 @@ const Handler<PlxManageBabyStateSvc> kManageBabyState([](Call& call, auto& reque
   answer.states = known->stats.Clone();
 });
 
+/// A request that follows one pet, which hears of that pet's care.
+struct Follow : PlxTransportObject {
+  PlxOID request;
+  PlxOID pet;
+
+  void Fields(Wire& wire) override { wire(request, pet); }
+};
+
+struct Follows : PlxTransportObject {
+  static constexpr const char* kName = "requestFollows";
+  List<Ref<Follow>> follows;
+
+  void Fields(Wire& wire) override { wire(follows); }
+};
+
 // A request follows the pet that it is for; both have to be the player's.
 const Handler<PlxManageStatefulSubscriptionSvc> kFollowPet([](Call& call, auto& request, auto&) {
-  call.My<Journal>().Get(request.fromID);
-  call.My<Pets>().Pet(request.toID);
+  const auto& journal = call.My<Journal>();
+  journal.Get(request.fromID);
+  const PlxOID pet = call.My<Pets>().Pet(request.toID)->oid;
+  // One pet for each request; those of requests that have ended go.
+  auto& follows = call.My<Follows>().follows;
+  follows.RemoveAll([&](const auto& each) {
+    const auto attempt = journal.Find(each->request);
+    return each->request == request.fromID || !attempt || attempt->IsClosed();
+  });
+  const auto follow = New<Follow>();
+  follow->request = request.fromID;
+  follow->pet = pet;
+  follows.Add(follow);
 });
+
+/// A started request that asks for the item counts one of it.
+void Meet(Call& call, Attempt& attempt, PlxOID itemType) {
+  if (attempt.State() != QuestState::STARTED) return;
+  const auto quest = call.GetCatalogue().Find(kQuests, attempt.record->questID);
+  if (!quest || !IsPetRequest(*quest)) return;
+  if (!quest->goals.Any([&](const Goal& goal) { return goal.kind == Goal::Kind::Item && goal.object == itemType; }))
+    return;
+  const auto object = attempt.ObjectOf(call.sandbox, itemType);
+  object->quantity = AddCapped(object->quantity, 1);
+  const auto push = Notification(PlxNotificationTypes::QUEST_ITEM_COLLECTED, call.player);
+  push->Body()->objectID = object->oid;
+  push->Body()->objectID2 = itemType;
+  push->Body()->sendingObjectID = attempt.record->oid;
+  push->Body()->quantity = 1;
+  push->Body()->currentServerTime = std::nullopt;
+  call.sandbox.Push(call.player, push);
+  CheckGoals(call.sandbox, attempt);
+}
 
 }  // namespace
 
@@ -52,23 +97,12 @@ bool IsPetRequest(const QuestType& quest) {
 }
 
 void FeedRequests(Call& call, PlxOID itemType) {
-  for (const auto& attempt : call.My<Journal>().attempts) {
-    if (attempt->State() != QuestState::STARTED) continue;
-    const auto quest = call.GetCatalogue().Find(kQuests, attempt->record->questID);
-    if (!quest || !IsPetRequest(*quest)) continue;
-    if (!quest->goals.Any([&](const Goal& goal) { return goal.kind == Goal::Kind::Item && goal.object == itemType; }))
-      continue;
-    const auto object = attempt->ObjectOf(call.sandbox, itemType);
-    object->quantity = AddCapped(object->quantity, 1);
-    const auto push = Notification(PlxNotificationTypes::QUEST_ITEM_COLLECTED, call.player);
-    push->Body()->objectID = object->oid;
-    push->Body()->objectID2 = itemType;
-    push->Body()->sendingObjectID = attempt->record->oid;
-    push->Body()->quantity = 1;
-    push->Body()->currentServerTime = std::nullopt;
-    call.sandbox.Push(call.player, push);
-    CheckGoals(call.sandbox, *attempt);
-  }
+  for (const auto& attempt : call.My<Journal>().attempts) Meet(call, *attempt, itemType);
+}
+
+void CareMeetsRequests(Call& call, PlxOID pet, PlxOID care) {
+  for (const auto& follow : call.My<Follows>().follows.Where([&](const auto& each) { return each->pet == pet; }))
+    if (const auto attempt = call.My<Journal>().Find(follow->request)) Meet(call, *attempt, care);
 }
 
 void AnnounceAbandoned(Call& call, const Attempt& attempt) {
