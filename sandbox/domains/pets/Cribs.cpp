@@ -1,8 +1,7 @@
 #include "sandbox/domains/pets/Cribs.h"
 
-#include <algorithm>
-
 #include "protocol/messages/world/pushes/PlxChangeObjectNotify.h"
+#include "sandbox/domains/pets/Growth.h"
 #include "sandbox/domains/places/Presence.h"
 #include "sandbox/domains/players/Pets.h"
 #include "sandbox/domains/quests/PetRequests.h"
@@ -19,13 +18,7 @@ void CountCribCare(Call& call, const QuestType& quest, PlxOID itemId, PlxOID pet
   if (!species || pet->avatarID != quest.parentId) return;
 
   Map<String, String> state;
-  if (pet->state == PlxAvatar::STATE_BABY && pet->babyTasks < species->babyTasks) {
-    state["BabyTasks"] = std::to_string(++pet->babyTasks);
-  } else if (pet->state == PlxAvatar::STATE_KID && pet->kidTasks < species->kidTasks) {
-    state["KidTasks"] = std::to_string(++pet->kidTasks);
-  } else {
-    return;
-  }
+  if (!CountTask(call.sandbox, call.player, *pet, state)) return;
   // Without it, the client takes the pet to have left the property.
   state["NewBuildingID"] = std::to_string(pet->buildingID.ToLong());
   const auto push = New<PlxChangeObjectNotify>(pet->parentID, pet->oid, pet->avatarID, call.player, nullptr,

@@ -17,6 +17,7 @@
 #include "protocol/model/pets/PlxPlayerAvatarOutfit.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "protocol/model/templates/PlxAvatarAccent.h"
+#include "sandbox/domains/pets/Growth.h"
 #include "sandbox/domains/places/Homes.h"
 #include "sandbox/domains/places/Presence.h"
 #include "sandbox/domains/players/Accounts.h"
@@ -50,6 +51,8 @@ const Handler<PlxGetPublicAvatarAccentsByOIDsSvc> kGetAccents(
 const Handler<PlxGetPlayerAvatarsSvc> kGetPets([](Call& call, auto& request, auto& answer) {
   for (const auto& pet : call.sandbox.Saved().Of<Pets>(request.playerId).pets) {
     if (pet->InDaycare() && pet->daycareEndDate && *pet->daycareEndDate <= Clock::UtcNow()) pet->daycareType = 0;
+    // The bonus comes back with the day; it changes as its owner looks, so that others see only what it was.
+    if (request.playerId == call.player) RefreshBonus(call.sandbox, call.player, *pet);
   }
   answer.avatars = call.sandbox.Saved().Of<Pets>(request.playerId).pets.Where([&](const auto& pet) {
     if (!request.filterIDs.IsEmpty()) return request.filterIDs.Contains(pet->oid);
@@ -107,9 +110,11 @@ const Handler<PlxGrowAvatarSvc> kGrow([](Call& call, auto& request, auto& answer
 
   pet->parentID = pet->parentTemplateID = {};
   pet->growthPoints = 0;
+  RefreshBonus(call.sandbox, call.player, *pet);
   Map<String, String> state;
   state["State"] = std::to_string(pet->state);
   state["GrowthPoints"] = "0";
+  state["BonusAvailable"] = pet->bonusAvailable ? "true" : "false";
   const auto push = New<PlxChangeObjectNotify>(nullptr, pet->oid, pet->avatarID, call.player, nullptr, pet->buildingID,
                                                0, nullptr, nullptr, state);
   call.sandbox.Push(call.player, push);
