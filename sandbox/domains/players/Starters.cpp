@@ -51,6 +51,7 @@ Ref<PlxPlayerAvatar> ReadPet(const Entry& entry) {
   // Growth already done, for a baby or a kid.
   pet->babyTasks = static_cast<int16_t>(entry["babyTasks"].Int());
   pet->kidTasks = static_cast<int16_t>(entry["kidTasks"].Int());
+  pet->growthPoints = entry["growthPoints"].Int();
   // Skill points by the skill's item: `skills: {Speed: 4}`.
   for (const Entry& skill : entry["skills"].Items()) {
     pet->skills.Add(New<PlxOIDIntPair>(entry.GetCatalogue().IdOf(kItems, skill.Name()), skill.Int()));
