@@ -1,6 +1,8 @@
 #include "sandbox/domains/places/Visits.h"
 
+#include "core/diagnostics/Failure.h"
 #include "core/time/Clock.h"
+#include "protocol/messages/world/pushes/PlxStopNpcNotify.h"
 #include "protocol/messages/world/pushes/PlxSyncNPC.h"
 #include "protocol/messages/world/pushes/PlxUpdateNpcsNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
@@ -8,6 +10,8 @@
 #include "protocol/model/world/PlxScript.h"
 #include "protocol/model/world/PlxScriptAction.h"
 #include "sandbox/domains/places/Zones.h"
+#include "sandbox/domains/players/Accounts.h"
+#include "sandbox/server/Timetable.h"
 
 namespace pelluna::sandbox {
 namespace {
@@ -15,6 +19,11 @@ namespace {
 /// The first step comes a moment after the script reaches the client, so that the character is placed and not
 /// skipped as already past.
 constexpr int64_t kFirstStepMs = 500;
+
+/// When each visiting character's stay ends for each player who saw it come, by the character.
+struct VisitsEnding {
+  std::map<PlxOID, Timetable> ends;
+};
 
 int Today() { return (Clock::UtcNow() - DateTime(1, 1, 1)).Days(); }
 
@@ -52,9 +61,16 @@ const Section<Visit> kVisits("visits", PlxZqObjectTypes::NPC_SCRIPT, [](const En
 
 void SendVisits(Call& call, PlxOID zone) {
   auto updates = List<Ref<PlxSyncNPC>>::Create();
+  auto& ends = call.sandbox.Live<VisitsEnding>().ends;
   for (const auto& visit : call.GetCatalogue().All(kVisits)) {
     const auto npc = call.GetCatalogue().Find(kNpcs, visit->npc);
-    if (!npc || npc->zoneId != zone) continue;
+    // A player who has gone on to another zone is not told that its visitors leave.
+    if (!npc || npc->zoneId != zone) {
+      if (npc) ends[npc->oid].erase(call.player);
+      continue;
+    }
+    ends[npc->oid].insert_or_assign(
+        call.player, Clock::Monotonic() + TimeSpan::FromMilliseconds(int64_t{visit->stay} * 1000 + kFirstStepMs));
     const auto update = New<PlxSyncNPC>();
     update->oid = npc->oid;
     update->script = ScriptOf(*visit);
@@ -62,6 +78,21 @@ void SendVisits(Call& call, PlxOID zone) {
   }
   if (!updates.IsEmpty()) call.sandbox.Push(call.player, New<PlxUpdateNpcsNotify>(zone, updates));
 }
+
+// When its stay is over, a visitor leaves the zone of each player who saw it come.
+const OnTick kLeaveWhenTheStayIsOver([](Sandbox& sandbox) {
+  for (auto& [npc, timetable] : sandbox.Live<VisitsEnding>().ends) {
+    for (const PlxOID player : TakeDue(timetable)) {
+      const auto character = sandbox.GetCatalogue().Find(kNpcs, npc);
+      if (!character || !LoginOf(sandbox, player)) continue;
+      Guarded("a visitor leaving", [&] {
+        const auto instance = InstanceOf(sandbox.GetCatalogue(), character->zoneId);
+        sandbox.Transact(
+            [&] { sandbox.Push(player, New<PlxStopNpcNotify>(npc, instance ? instance->oid : PlxOID())); });
+      });
+    }
+  }
+});
 
 Granted OnVisitorEvent(Call& call, PlxOID npc, const String& event) {
   const auto visit = call.GetCatalogue().All(kVisits).Find([&](const auto& each) { return each->npc == npc; });

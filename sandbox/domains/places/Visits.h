@@ -30,7 +30,8 @@ struct VisitorAwards : PlxTransportObject {
   void Fields(Wire& wire) override { wire(days); }
 };
 
-/// Tells the player what the visiting characters of a zone do, as the sync server would when they come.
+/// Tells the player what the visiting characters of a zone do, as the sync server would when they come, and, when
+/// each one's stay is over, that it stops.
 void SendVisits(Call& call, PlxOID zone);
 /// What an event on a visiting character gives: its awards the first time on a day, then nothing.
 Granted OnVisitorEvent(Call& call, PlxOID npc, const String& event);
