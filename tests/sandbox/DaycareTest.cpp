@@ -4,7 +4,10 @@
 #include "protocol/messages/PlxUserAC.h"
 #include "protocol/messages/commands/pets/PlxSendAvatarToDaycareSvc.h"
 #include "protocol/messages/commands/pets/PlxSetCurrentPlayerAvatarSvc.h"
+#include "protocol/messages/commands/session/PlxLoginSvc.h"
 #include "protocol/model/RootConst.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/players/PlxPlayerInfoTO.h"
 #include "sandbox/ScriptedPlayer.h"
 #include "sandbox/domains/players/Pets.h"
 #include "tests/sandbox/support/SmallWorld.h"
@@ -66,6 +69,44 @@ TEST_F(DaycareTest, APetGoesOnceADayAndAnotherStayThatDayCosts) {
   // Dee has no coins for the second stay.
   EXPECT_EQ(RefusalOf("Mog"), PlxUserAC::INSUFFICIENT_FUNDS);
   EXPECT_FALSE(Pet("Mog")->InDaycare());
+}
+
+// A tester's account says so as she signs in, and her pets' stays are as short as the client reckons them for a
+// tester: eight minutes, once an hour, and the first of the hour is free.
+TEST(TesterDaycareTest, ATestersPetStaysMinutesAndMayGoAgainTheNextHour) {
+  ManualClock clock(DateTime(2024, 6, 1, 12, 10));
+  Sandbox sandbox{SmallWorld()};
+  const auto signIn = [&](ScriptedPlayer& player, const char* name) {
+    return player.Call<PlxLoginSvc>(player.Encrypt(name), player.Encrypt(kTestPassword), 0, nullptr, nullptr, nullptr,
+                                    nullptr, 0, nullptr);
+  };
+  ScriptedPlayer tal{sandbox}, dee{sandbox};
+  const auto login = signIn(tal, "tal");
+  EXPECT_TRUE(login->player->isQA);
+  EXPECT_TRUE(login->playerInfoTO->qa);
+  const auto other = signIn(dee, "dee");
+  EXPECT_FALSE(other->player->isQA);
+  EXPECT_FALSE(other->playerInfoTO->qa);
+
+  const PlxOID kid =
+      sandbox.Saved().Of<Pets>(login->player->oid).pets.Find([](const auto& pet) { return pet->name == "Kit"; })->oid;
+  const auto sent = tal.Call<PlxSendAvatarToDaycareSvc>(kid);
+  ASSERT_TRUE(sent->playerAvatar->daycareEndDate);
+  EXPECT_EQ(*sent->playerAvatar->daycareEndDate - Clock::UtcNow(),
+            TimeSpan::FromMinutes(RootConst::minutesInDaycareQaAccount));
+
+  // Back within the hour, the kid may not go again; in the next hour it may, and still for nothing. Each time she
+  // signs in anew, since her connection has long been silent.
+  const auto sendAgainAfter = [&](int minutes) {
+    clock.Advance(TimeSpan::FromMinutes(minutes));
+    ScriptedPlayer again{sandbox};
+    signIn(again, "tal");
+    return again.Call<PlxSendAvatarToDaycareSvc>(kid);
+  };
+  EXPECT_THROW(sendAgainAfter(20), Refusal);
+  const int coins = Coins(sandbox, "tal");
+  EXPECT_TRUE(sendAgainAfter(35)->playerAvatar->InDaycare());
+  EXPECT_EQ(Coins(sandbox, "tal"), coins);
 }
 
 }  // namespace

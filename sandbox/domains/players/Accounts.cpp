@@ -123,6 +123,7 @@ Ref<PlxPlayerInfoTO> InfoOf(const Account& account) {
   info->findable = account.findable;
   info->recoveryKey = account.recoveryKey;
   info->verified = info->chatAllowed = true;
+  info->qa = account.tester;
   return info;
 }
 
@@ -366,6 +367,7 @@ Ref<PlxPlayer> DescribePlayer(Sandbox& sandbox, PlxOID player) {
   record->createDate = account.createDate;
   record->lastLogin = Clock::UtcNow();
   record->isTutorialCompleted = true;
+  record->isQA = account.tester;
   record->activePlayerAvatar = WithId(pets.pets, pets.current);
   if (const auto property = sandbox.Saved().Of<Home>(player).properties.FirstOrDefault()) {
     record->playerMazeID = property->oid;

@@ -43,13 +43,15 @@ struct Account : PlxTransportObject {
   bool guest = false;
   /// When the player last signed in, which their friends' lists tell.
   std::optional<DateTime> lastLogin;
+  /// A tester's account: the client offers it a free camera for pictures, and its daycare stays are short.
+  bool tester = false;
 
   /// Gives a record that stands for the player their profile picture.
   void Show(IPlayer& record) const;
 
   void Fields(Wire& wire) override {
     wire(userName, passwordHash, worldName, greeting, tier, birthDate, createDate, acceptVisitors, tradingAllowed,
-         background, image, border, version, findable, recoveryKey, worldNameSequence, guest, lastLogin);
+         background, image, border, version, findable, recoveryKey, worldNameSequence, guest, lastLogin, tester);
   }
 };
 

@@ -30,6 +30,8 @@ struct Starter : PlxZqObject {
   /// For the newcomer: the names that a new family's first pet is given, in the same way.
   List<String> petNames;
   PlxOID tier;
+  /// A tester's account, as the game's own staff have.
+  bool tester = false;
   OrderedMap<PlxOID, int> stats;
   List<Ref<PlxPlayerAvatar>> pets;
   /// The kind of furnishing that a pet sits in, such as a baby's stroller, by the pet's place in `pets`.
@@ -72,6 +74,7 @@ const Section<Starter> kStarters("starters", PlxZqObjectTypes::PLAYER_ACCOUNT,
                                    for (const Entry& each : entry["petNames"].Items())
                                      starter.petNames.Add(each.Text());
                                    starter.tier = entry.GetCatalogue().IdOf(kTiers, entry["tier"].Text("Free"));
+                                   starter.tester = entry["tester"].Bool();
                                    for (const Entry& stat : entry["stats"].Items())
                                      starter.stats[entry.GetCatalogue().IdOf(kStats, stat.Name())] = stat.Int();
                                    for (const Entry& pet : entry["pets"].Items()) {
@@ -89,6 +92,7 @@ void Equip(Sandbox& sandbox, PlxOID player, const Starter& starter) {
   Account& account = AccountOf(sandbox, player);
   account.greeting = "Friend";
   account.tier = starter.tier;
+  account.tester = starter.tester;
   for (const auto& [stat, level] : starter.stats) AddToStat(sandbox, player, stat, level);
   for (const auto& theme : starter.homes) GiveProperty(sandbox, player, *theme);
   const auto property = sandbox.Saved().Of<Home>(player).properties.FirstOrDefault();
