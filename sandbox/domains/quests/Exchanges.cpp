@@ -13,8 +13,6 @@ namespace {
 using Key = PlxRuleProperty;
 using Tree = Ref<PlxRuleProperty>;
 
-/// How the client reads the end of a quest's window.
-constexpr const char* kDateRule = "System.Second@Stateful:Session@Evaluate:DateTime.Second";
 constexpr const char* kClaimSet = "Event.Do.Claim";
 /// Where the sandbox keeps, among a quest's events, which claims have been redeemed and the tally's day.
 constexpr const char* kRedeemed = "Exchange.Redeemed.{}";
@@ -25,12 +23,6 @@ Tree Node(std::string_view hierarchy, Map<String, String> values = Map<String, S
   node->components = Text::Split(hierarchy, '.');
   node->properties = values;
   node->childrenGroup = Map<String, List<Tree>>::Create();
-  return node;
-}
-
-Tree Above(std::string_view hierarchy, const char* group, List<Tree> children) {
-  const Tree node = Node(hierarchy);
-  node->childrenGroup[group] = children;
   return node;
 }
 
@@ -64,17 +56,6 @@ List<Tree> ExchangeMaps(Catalogue& catalogue, const QuestType& quest) {
     maps.Add(map);
   }
   return maps;
-}
-
-List<Tree> ExchangeWindow(const QuestType& quest) {
-  if (!quest.exchange.ends) return {};
-  const Tree end =
-      Node("Rule", {{Key::EXPRESSION, kDateRule},
-                    {Key::OPERATOR, "<"},
-                    {Key::COUNT_EXPRESSION, "Date.Of." + quest.exchange.ends->ToString("yyyy-MM-dd HH:mm")},
-                    {Key::SATISFIED, Clock::UtcNow() < *quest.exchange.ends ? "true" : "false"}});
-  const Tree map = Above(Key::AWARD_RULE_MAP, Key::RULE_SETS, {Above("RuleSet", Key::RULES, {end})});
-  return {map};
 }
 
 Granted RedeemClaim(Call& call, Attempt& attempt) {

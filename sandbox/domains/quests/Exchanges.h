@@ -35,8 +35,6 @@ inline constexpr const char* kExchangeClaimEvent = "Do.Claim";
 ExchangeTerms ReadExchange(const Entry& entry);
 /// A map for each claim, its rule the claim's event and its awards the price, taken away, and the prizes.
 List<Ref<PlxRuleProperty>> ExchangeMaps(Catalogue& catalogue, const QuestType& quest);
-/// The event's window, when it has an end; otherwise none.
-List<Ref<PlxRuleProperty>> ExchangeWindow(const QuestType& quest);
 /// A claim takes the first claim not yet redeemed whose price the player holds, takes the price and gives one of its
 /// prizes, which go round from one redemption to the next. Nothing when no claim can be paid.
 Granted RedeemClaim(Call& call, Attempt& attempt);

@@ -6,6 +6,7 @@
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/quests/Matches.h"
+#include "sandbox/domains/quests/Windows.h"
 #include "sandbox/domains/social/Leaderboards.h"
 
 namespace pelluna::sandbox {
@@ -47,7 +48,7 @@ Ref<Attempt> Journal::Started(PlxOID instance) const {
 }
 
 bool Journal::IsLocked(const QuestType& quest) const {
-  return quest.after.Any([&](PlxOID earlier) { return !done.Contains(earlier); });
+  return !HasBegun(quest) || quest.after.Any([&](PlxOID earlier) { return !done.Contains(earlier); });
 }
 
 bool Journal::IsUsedUp(const QuestType& quest) const {

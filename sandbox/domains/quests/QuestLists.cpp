@@ -12,6 +12,7 @@
 #include "protocol/messages/queries/quests/PlxGetQuestFromParentSvc.h"
 #include "sandbox/domains/players/Accounts.h"
 #include "sandbox/domains/quests/Rules.h"
+#include "sandbox/domains/quests/Windows.h"
 
 namespace pelluna::sandbox {
 namespace {
@@ -42,7 +43,7 @@ List<Ref<PlxQuest>> Offered(Call& call, const Filter& filter, bool withLocked) {
   const Journal& journal = call.My<Journal>();
   auto quests = List<Ref<PlxQuest>>::Create();
   for (const auto& quest : call.GetCatalogue().All(kQuests)) {
-    if (filter.Matches(*quest) && IsFor(call, *quest) && !journal.IsUsedUp(*quest) &&
+    if (filter.Matches(*quest) && IsFor(call, *quest) && !journal.IsUsedUp(*quest) && !HasEnded(*quest) &&
         (withLocked || !journal.IsLocked(*quest)))
       quests.Add(DescribeQuest(call.GetCatalogue(), quest, journal));
   }

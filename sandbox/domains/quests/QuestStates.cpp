@@ -15,6 +15,7 @@
 #include "sandbox/domains/quests/Matches.h"
 #include "sandbox/domains/quests/PetRequests.h"
 #include "sandbox/domains/quests/Seasons.h"
+#include "sandbox/domains/quests/Windows.h"
 
 namespace pelluna::sandbox {
 namespace {
@@ -50,6 +51,11 @@ Ref<Attempt> Begin(Call& call, const QuestType& quest) {
   const PlxOID parent = ParentInstanceOf(call, quest);
   Require(!journal.IsLocked(quest), PlxUserAC::QUESTS_LOCKED);
   Require(!journal.IsUsedUp(quest), PlxUserAC::QUEST_ALREADY_COMPLETED);
+  Require(!HasEnded(quest), PlxUserAC::NO_AVAILABLE_QUEST);
+  // Nor may a step begin anew under a quest that has run out of time.
+  const auto above = journal.Find(parent);
+  Require(!above || (above->State() != QuestState::FAILED && above->State() != QuestState::ABORTED),
+          PlxUserAC::NO_AVAILABLE_QUEST);
   Require(parent || !quest.parentId, PlxUserAC::NO_AVAILABLE_QUEST);
   ForgetWithSteps(call, quest.oid);
 

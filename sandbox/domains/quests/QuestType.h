@@ -69,6 +69,10 @@ struct QuestType : PlxQuest {
   EventAwards eventAwards;
   /// It is locked until these have been done.
   List<PlxOID> after;
+  /// It is locked until it starts. Once it ends it is offered no more, and an instance still open then fails, with
+  /// those of its steps (Windows.h).
+  std::optional<DateTime> starts;
+  std::optional<DateTime> ends;
   Repeats repeats = Repeats::Never;
   std::optional<GameTerms> game;
   /// A shared game that a character offers asks first: the player joins its match on accepting, not on creating.

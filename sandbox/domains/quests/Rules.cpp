@@ -15,6 +15,7 @@
 #include "sandbox/domains/quests/Games.h"
 #include "sandbox/domains/quests/Matches.h"
 #include "sandbox/domains/quests/Seasons.h"
+#include "sandbox/domains/quests/Windows.h"
 #include "sandbox/domains/things/Harvests.h"
 #include "sandbox/domains/things/Inventory.h"
 #include "sandbox/domains/things/Stores.h"
@@ -155,7 +156,7 @@ Tree QuestTree(Catalogue& catalogue, const QuestType& quest, const Journal& jour
   }
   maps.AddRange(ExchangeMaps(catalogue, quest));
   const Tree root = NodeAbove(quest.hierarchy, Key::MAPS, maps);
-  List<Tree> unlocks = ExchangeWindow(quest);
+  List<Tree> unlocks = DateWindow(quest);
   if (!unlocks) unlocks = List<Tree>::Create();
   unlocks.AddRange(GatheringMaps(quest, expressions));
   if (!unlocks.IsEmpty()) root->childrenGroup[Key::UNLOCK_MAPS] = unlocks;

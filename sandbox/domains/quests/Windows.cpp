@@ -1,0 +1,107 @@
+// The dates between which a quest runs (`starts`, `ends`): before them it is locked, after them it is offered no more,
+// and whatever of it is still open then has run out of time and fails.
+
+#include "sandbox/domains/quests/Windows.h"
+
+#include <set>
+
+#include "core/diagnostics/Failure.h"
+#include "core/text/Text.h"
+#include "core/time/Clock.h"
+#include "protocol/model/notifications/PlxNotificationTypes.h"
+#include "sandbox/domains/Notifications.h"
+#include "sandbox/domains/players/Accounts.h"
+#include "sandbox/domains/quests/Journal.h"
+
+namespace pelluna::sandbox {
+namespace {
+
+using Key = PlxRuleProperty;
+using Tree = Ref<PlxRuleProperty>;
+
+/// How the client reads a quest's dates: the rule's operator tells a start (">") from an end ("<").
+constexpr const char* kDateRule = "System.Second@Stateful:Session@Evaluate:DateTime.Second";
+
+Tree Node(std::string_view hierarchy, Map<String, String> values = Map<String, String>::Create()) {
+  const auto node = New<PlxRuleProperty>();
+  node->components = Text::Split(hierarchy, '.');
+  node->properties = values;
+  node->childrenGroup = Map<String, List<Tree>>::Create();
+  return node;
+}
+
+Tree Above(std::string_view hierarchy, const char* group, List<Tree> children) {
+  const Tree node = Node(hierarchy);
+  node->childrenGroup[group] = children;
+  return node;
+}
+
+Tree DateRule(const char* comparison, DateTime date, bool satisfied) {
+  return Node("Rule", {{Key::EXPRESSION, kDateRule},
+                       {Key::OPERATOR, comparison},
+                       {Key::COUNT_EXPRESSION, "Date.Of." + date.ToString("yyyy-MM-dd HH:mm")},
+                       {Key::SATISFIED, satisfied ? "true" : "false"}});
+}
+
+std::optional<DateTime> EndOf(const QuestType& quest) { return quest.ends ? quest.ends : quest.exchange.ends; }
+
+/// The last moment at which the ends of the quests were looked at. Nothing is due until the clock passes one of them.
+struct EndsSeen {
+  std::optional<DateTime> until;
+};
+
+bool IsOpen(QuestState state) {
+  return state == QuestState::AVAILABLE || state == QuestState::ACCEPTED || state == QuestState::STARTED;
+}
+
+/// Fails each open instance of a quest that has ended, or of a step of one, and tells a player who is signed in.
+void FailOverdue(Sandbox& sandbox, const std::set<PlxOID>& ended) {
+  Catalogue& catalogue = sandbox.GetCatalogue();
+  const auto isOverdue = [&](PlxOID questId) {
+    for (auto quest = catalogue.Find(kQuests, questId); quest; quest = catalogue.Find(kQuests, quest->parentId)) {
+      if (ended.contains(quest->oid)) return true;
+    }
+    return false;
+  };
+  for (const PlxOID player : AllPlayers(sandbox)) {
+    for (const Ref<Attempt>& attempt : sandbox.Saved().Of<Journal>(player).attempts) {
+      if (!IsOpen(attempt->State()) || !isOverdue(attempt->record->questID)) continue;
+      attempt->SetState(QuestState::FAILED);
+      if (!LoginOf(sandbox, player)) continue;
+      const auto push = Notification(PlxNotificationTypes::QUEST_FAILED, player);
+      push->Body()->objectID = push->Body()->sendingObjectID = attempt->record->oid;
+      push->Body()->objectID2 = attempt->record->questID;
+      sandbox.Push(player, push);
+    }
+  }
+}
+
+const OnTick kRunOutOfTime([](Sandbox& sandbox) {
+  EndsSeen& seen = sandbox.Live<EndsSeen>();
+  const DateTime now = Clock::UtcNow();
+  std::set<PlxOID> ended;
+  for (const auto& quest : sandbox.GetCatalogue().All(kQuests)) {
+    if (quest->ends && *quest->ends <= now && (!seen.until || *quest->ends > *seen.until)) ended.insert(quest->oid);
+  }
+  seen.until = now;
+  if (ended.empty()) return;
+  Guarded("the end of a quest's time", [&] { sandbox.Transact([&] { FailOverdue(sandbox, ended); }); });
+});
+
+}  // namespace
+
+bool HasBegun(const QuestType& quest) { return !quest.starts || Clock::UtcNow() >= *quest.starts; }
+
+bool HasEnded(const QuestType& quest) { return quest.ends && Clock::UtcNow() >= *quest.ends; }
+
+List<Tree> DateWindow(const QuestType& quest) {
+  const std::optional<DateTime> end = EndOf(quest);
+  if (!quest.starts && !end) return {};
+  const DateTime now = Clock::UtcNow();
+  auto rules = List<Tree>::Create();
+  if (quest.starts) rules.Add(DateRule(">", *quest.starts, now >= *quest.starts));
+  if (end) rules.Add(DateRule("<", *end, now < *end));
+  return {Above(Key::AWARD_RULE_MAP, Key::RULE_SETS, {Above("RuleSet", Key::RULES, rules)})};
+}
+
+}  // namespace pelluna::sandbox
