@@ -104,6 +104,11 @@ TEST_F(QuestWindowsTest, AChallengeStillOpenAtItsEndFailsWithItsSteps) {
   EXPECT_EQ(failed.Select([](const auto& push) { return push->objectID; }), (List<PlxOID>{challenge->oid, step->oid}));
 
   EXPECT_FALSE(Offered("Quick Dash", true));
+  // Its step, once closed, does not begin again under it.
+  const PlxOID stepQuest = IdOf(sandbox, "quests", "Quick Dash.Step");
+  ada.Call<PlxCloseQuestSvc>(step->oid, stepQuest, PlxOID());
+  EXPECT_THROW(ada.Call<PlxCreateQuestSvc>(stepQuest, challenge->oid, std::nullopt, ada.Pet(), true, int16_t{0}),
+               Refusal);
   // Asked for again, the challenge is the one that expired, which closes as failed, with no prize.
   const PlxOID quest = IdOf(sandbox, "quests", "Quick Dash");
   const auto asked = ada.Call<PlxCreateQuestSvc>(quest, PlxOID(), std::nullopt, ada.Pet(), true, int16_t{0});

@@ -52,7 +52,7 @@ Ref<Attempt> Begin(Call& call, const QuestType& quest) {
   Require(!journal.IsLocked(quest), PlxUserAC::QUESTS_LOCKED);
   Require(!journal.IsUsedUp(quest), PlxUserAC::QUEST_ALREADY_COMPLETED);
   Require(!HasEnded(quest), PlxUserAC::NO_AVAILABLE_QUEST);
-  // Nor may a step begin anew under a quest that has run out of time.
+  // Nor may a step begin anew under a quest that has failed or been given up, as one that ran out of time.
   const auto above = journal.Find(parent);
   Require(!above || (above->State() != QuestState::FAILED && above->State() != QuestState::ABORTED),
           PlxUserAC::NO_AVAILABLE_QUEST);
