@@ -1,6 +1,7 @@
 #include "sandbox/ScriptedPlayer.h"
 
 #include <chrono>
+#include <thread>
 
 #include "core/time/Clock.h"
 #include "protocol/messages/ZqMessageFactory.h"
@@ -39,6 +40,19 @@ void PollUntil(Sandbox& sandbox, WebSocket& socket, Condition isMet) {
   for (sandbox.Poll(); !isMet(); sandbox.Poll()) {
     if (socket.TakeEnding() || std::chrono::steady_clock::now() > deadline) throw IoError("The sandbox did not answer");
     sandbox.WaitForActivity(TimeSpan::FromMilliseconds(1));
+  }
+}
+
+/// Waits, in real time and for a while at most, until what the socket has sent has reached the sandbox's end of it.
+/// The sandbox reads in its polls, which go by its clock: a call that has not yet arrived when a test has moved that
+/// clock on by hours would find its connection taken for one that fell silent.
+void AwaitArrival(const Sandbox& sandbox, const WebSocket& socket) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (std::chrono::steady_clock::now() < deadline) {
+    for (const Sandbox::Sent& sent : sandbox.SentToPeers()) {
+      if (sent.peerPort == socket.LocalPort() && sent.arrived >= socket.MessagesSent()) return;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
 }
 
@@ -84,6 +98,7 @@ void ScriptedPlayer::MoveTo(Ref<PlxPosition> at) {
 Ref<PlxService::PlxResponse> ScriptedPlayer::Ask(const Ref<PlxRequestMessage>& request) {
   Link& link = LinkTo(request->Header().svcClass);
   link.socket.Send(codec.EncodeFrame(*request));
+  AwaitArrival(sandbox, link.socket);
   if (request->Header().svcClass == ServiceClass::UserServer) lastCall = Clock::Monotonic();
   Ref<PlxMessage> answer;
   PollUntil(sandbox, link.socket, [&] {

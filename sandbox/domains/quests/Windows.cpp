@@ -4,6 +4,8 @@
 #include "sandbox/domains/quests/Windows.h"
 
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "core/diagnostics/Failure.h"
 #include "core/text/Text.h"
@@ -54,8 +56,8 @@ bool IsOpen(QuestState state) {
   return state == QuestState::AVAILABLE || state == QuestState::ACCEPTED || state == QuestState::STARTED;
 }
 
-/// Fails each open instance of a quest that has ended, or of a step of one, and tells a player who is signed in.
-void FailOverdue(Sandbox& sandbox, const std::set<PlxOID>& ended) {
+/// The open instances of the quests that have ended, or of their steps, with their players.
+std::vector<std::pair<PlxOID, Ref<Attempt>>> Overdue(Sandbox& sandbox, const std::set<PlxOID>& ended) {
   Catalogue& catalogue = sandbox.GetCatalogue();
   const auto isOverdue = [&](PlxOID questId) {
     for (auto quest = catalogue.Find(kQuests, questId); quest; quest = catalogue.Find(kQuests, quest->parentId)) {
@@ -63,16 +65,24 @@ void FailOverdue(Sandbox& sandbox, const std::set<PlxOID>& ended) {
     }
     return false;
   };
+  std::vector<std::pair<PlxOID, Ref<Attempt>>> overdue;
   for (const PlxOID player : AllPlayers(sandbox)) {
     for (const Ref<Attempt>& attempt : sandbox.Saved().Of<Journal>(player).attempts) {
-      if (!IsOpen(attempt->State()) || !isOverdue(attempt->record->questID)) continue;
-      attempt->SetState(QuestState::FAILED);
-      if (!LoginOf(sandbox, player)) continue;
-      const auto push = Notification(PlxNotificationTypes::QUEST_FAILED, player);
-      push->Body()->objectID = push->Body()->sendingObjectID = attempt->record->oid;
-      push->Body()->objectID2 = attempt->record->questID;
-      sandbox.Push(player, push);
+      if (IsOpen(attempt->State()) && isOverdue(attempt->record->questID)) overdue.emplace_back(player, attempt);
     }
+  }
+  return overdue;
+}
+
+/// Fails them, and tells a player who is signed in.
+void Fail(Sandbox& sandbox, const std::vector<std::pair<PlxOID, Ref<Attempt>>>& overdue) {
+  for (const auto& [player, attempt] : overdue) {
+    attempt->SetState(QuestState::FAILED);
+    if (!LoginOf(sandbox, player)) continue;
+    const auto push = Notification(PlxNotificationTypes::QUEST_FAILED, player);
+    push->Body()->objectID = push->Body()->sendingObjectID = attempt->record->oid;
+    push->Body()->objectID2 = attempt->record->questID;
+    sandbox.Push(player, push);
   }
 }
 
@@ -85,7 +95,9 @@ const OnTick kRunOutOfTime([](Sandbox& sandbox) {
   }
   seen.until = now;
   if (ended.empty()) return;
-  Guarded("the end of a quest's time", [&] { sandbox.Transact([&] { FailOverdue(sandbox, ended); }); });
+  const auto overdue = Overdue(sandbox, ended);
+  if (overdue.empty()) return;
+  Guarded("the end of a quest's time", [&] { sandbox.Transact([&] { Fail(sandbox, overdue); }); });
 });
 
 }  // namespace
