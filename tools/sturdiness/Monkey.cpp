@@ -1154,9 +1154,19 @@ bool Monkey::TapTheTownSquare() {
   };
   // The map closes as the pet sets off, also while the step still looks for the place, as after a connection cut
   // just as it left, or as a guide that a challenge's step began takes it there: the child sees the pet on its way to
-  // the town, or there, and waits for it.
-  const auto setOff = [] {
-    return FindAllInScene<MapController>().empty() && (!HasArrived() || Scenes::Find(kTownScene));
+  // the town, or there, and waits for it. A guide left waiting for the town square, as when a tap closed the map
+  // before its places came, sets off as soon as they show, before the child's tap; a move that the server then
+  // refuses leaves the pet where it was, under a message, and the way is taken again from there.
+  const sandbox::Sandbox& server = SandboxRun::Of(driver).Server();
+  const auto moves = [&] { return server.CallCount(ServiceClass::UserServer, PlxUserMessageTypes::INIT_LOCATION); };
+  const int movesBefore = moves();
+  const auto setOff = [&] {
+    return FindAllInScene<MapController>().empty() &&
+           (!HasArrived() || Scenes::Find(kTownScene) || moves() > movesBefore);
+  };
+  const auto noteSetOff = [this] {
+    Note(HasArrived() && !Scenes::Find(kTownScene) ? "  the map closed as a move began, which left the pet where it was"
+                                                   : "  the map closed with the pet on its way to the town");
   };
   // A guide that a character's quest or a challenge's step began may point at the town square, whose layer over it
   // takes the tap in its stead: the child taps the place where the guide points, its name or the icon over it, which
@@ -1174,7 +1184,7 @@ bool Monkey::TapTheTownSquare() {
   for (int round = 0; round < 2; ++round) {
     if (round > 0) {
       if (setOff()) {
-        Note("  the map closed with the pet on its way to the town");
+        noteSetOff();
         return true;
       }
       Note("  the map shows no town square: open it again");
@@ -1192,7 +1202,7 @@ bool Monkey::TapTheTownSquare() {
     if (shows()) {
       if (RunStep(fmt::format("tap {}", kTownSquare))) return true;
       if (!setOff()) return false;
-      Note("  the map closed with the pet on its way to the town");
+      noteSetOff();
       return true;
     }
   }

@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <map>
 
+#include "client/account/guidance/DestinationController.h"
 #include "client/services/items/DockServices.h"
 #include "client/services/pets/StatsService.h"
 #include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
+#include "client/session/settings/Destination.h"
 #include "client/shell/pets/IPetBehaviour.h"
 #include "core/diagnostics/Log.h"
 #include "core/system/Files.h"
@@ -681,6 +683,34 @@ TEST(MonkeyTest, TravelsWhenTheMapShowedNoPlacesOrTheMoveWasRefused) {
     EXPECT_LT(Clock::Monotonic().TotalSeconds() - began, options.longestDelay) << Text::Join("\n", monkey.Diary());
     driver.Finish();
   }
+}
+
+// A guide left waiting for the town square on the map, as one that a challenge's step began in the town when a tap
+// closed the map before its places came, takes the pet there itself once the map shows them, which it looks for every
+// tenth of a second: begun at each frame of that, the errand's tap comes first or the guide does. The server refuses
+// the move: the errand closes the message and takes the way again.
+TEST(MonkeyTest, TravelsWhenAWaitingGuideSetOffFirstAndTheMoveWasRefused) {
+  int guideFirst = 0;
+  for (int frames = 0; frames < 6; ++frames) {
+    SCOPED_TRACE(fmt::format("begun {} frames after the guide", frames));
+    Driver driver({.name = "monkey-travels-guided"});
+    for (const char* step : {"start as ada", "patience 30", "sandbox refuses InitLocation"})
+      JourneyStep::Run(driver, step);
+    const auto townSquare = New<Destination>();
+    townSquare->type = Destination::TYPE_GAME_OBJECT;
+    townSquare->name = "Town Square";
+    auto path = DestinationController::Path::Create();
+    path.Add(townSquare);
+    DestinationController::AddNewDestination(path, false);
+    for (int frame = 0; frame < frames; ++frame) driver.Step();
+    Monkey monkey(driver, Monkey::Options{});
+
+    EXPECT_TRUE(monkey.GoAbout("travel")) << Text::Join("\n", monkey.Diary());
+    EXPECT_TRUE(Scenes::Find("Town"));
+    guideFirst += LinesWith(monkey.Diary(), "left the pet where it was");
+    driver.Finish();
+  }
+  EXPECT_GT(guideFirst, 0) << "the guide never set off before the tap";
 }
 
 // A change of place is under way before its loading screen goes up, once the server has said where the place is; an
