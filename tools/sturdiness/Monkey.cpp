@@ -43,6 +43,7 @@
 #include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxItemCategory.h"
 #include "protocol/session/PlxAC.h"
+#include "sandbox/domains/things/Inventory.h"
 #include "tools/driver/Arrival.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/Player.h"
@@ -184,6 +185,8 @@ constexpr std::array kOpenTheMapAgain = {"tap Close in WorldMap", "tap \"Map\""}
 constexpr float kSecondsToShowPlaces = 2;
 /// The food that the selling errand offers first, of which the player begins with a few.
 constexpr const char* kMuffin = "Berry Muffin";
+/// The game at home that the playing errand plays.
+constexpr const char* kBallToss = "Ball Toss";
 /// The piece of furniture that the home's errand places and puts away again.
 constexpr const char* kTable = "Side Table";
 /// So many spots of a floor the table is dropped on before the errand gives up, the nearest the middle first.
@@ -1538,6 +1541,13 @@ void Monkey::RunErrand() {
   Serve(inTurn[static_cast<size_t>(errandTurn++) % inTurn.size()]);
 }
 
+bool Monkey::BallTossStands() {
+  SandboxRun& run = SandboxRun::Of(driver);
+  const PlxOID ballToss = run.IdOf("items", kBallToss);
+  const auto& items = run.Server().Saved().Of<sandbox::Inventory>(run.PlayerId(options.userName)).items;
+  return items.Any([&](const Ref<PlxPlayerItem>& item) { return item->itemID == ballToss && item->IsItemPlaced(); });
+}
+
 bool Monkey::Serve(std::string_view wanted) {
   const auto putOff = [&](const std::string& why) {
     Note(fmt::format("put off {}: {}", wanted, why));
@@ -1573,6 +1583,9 @@ bool Monkey::Serve(std::string_view wanted) {
       --errandsBegun[std::string(wanted)];
       Note("plan again: the shop beside the stall asks more");
     }
+  } else if (wanted == "play" && !BallTossStands()) {
+    // A random tap in editing the home may have put the ball toss away: there is nothing to play at.
+    return putOff("the ball toss is put away");
   } else if (wanted == "sell" && !HoldsFoodThatSells()) {
     const std::optional<int> coins = CoinsShown(driver, options.userName);
     if (coins && *coins < kMuffinPrice)

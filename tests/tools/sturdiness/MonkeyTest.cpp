@@ -836,6 +836,23 @@ TEST(MonkeyTest, FollowsAGuideThatATapJustBeganBeforeAnErrand) {
   driver.Finish();
 }
 
+// A random tap while the home is edited may put the ball toss away: there is then nothing to play at, and the child
+// puts off playing rather than look for it.
+TEST(MonkeyTest, PutsOffPlayingOnceTheBallTossIsPutAway) {
+  Driver driver({.name = "monkey-plays"});
+  for (const char* step : {"patience 30", "start as ada"}) JourneyStep::Run(driver, step);
+  Monkey monkey(driver, Monkey::Options{});
+  ASSERT_TRUE(monkey.Serve("play")) << Text::Join("\n", monkey.Diary());
+  for (const char* step : {"tap \"Edit\"", "tap BallToss", "tap PutAway", "tap \"Edit\"", "advance 2"})
+    JourneyStep::Run(driver, step);
+
+  EXPECT_FALSE(monkey.Serve("play")) << Text::Join("\n", monkey.Diary());
+  const Monkey::Coverage reached = monkey.Reached();
+  EXPECT_EQ(reached.errandsPutOff, (std::map<std::string, int>{{"play", 1}}));
+  EXPECT_EQ(LinesWith(monkey.Diary(), "could not"), 0) << Text::Join("\n", monkey.Diary());
+  driver.Finish();
+}
+
 // Taking the hat off again, when the sandbox refuses that as the monkey's own mishap asked, leaves it on: the errand
 // counts as refused rather than as one that changed nothing.
 TEST(MonkeyTest, CountsAnErrandThatAMishapRefusedAsRefused) {
