@@ -1203,7 +1203,19 @@ bool Monkey::TapTheTownSquare() {
       return RunStep(fmt::format("tap {}", kGuide));
     }
     if (shows()) {
-      if (RunStep(fmt::format("tap {}", kTownSquare))) return true;
+      // The place was in reach a moment ago: a tap that cannot be made within a moment finds the map gone, as a
+      // waiting guide's move closes it, or a message over it, which the step closes before it taps again.
+      const float patience = driver.Patience();
+      driver.SetPatience(kSecondsToShowPlaces);
+      bool tapped = false;
+      try {
+        tapped = RunStep(fmt::format("tap {}", kTownSquare));
+      } catch (...) {
+        driver.SetPatience(patience);
+        throw;
+      }
+      driver.SetPatience(patience);
+      if (tapped) return true;
       if (!setOff()) return false;
       noteSetOff();
       return true;

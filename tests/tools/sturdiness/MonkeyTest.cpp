@@ -704,9 +704,12 @@ TEST(MonkeyTest, TravelsWhenAWaitingGuideSetOffFirstAndTheMoveWasRefused) {
     DestinationController::AddNewDestination(path, false);
     for (int frame = 0; frame < frames; ++frame) driver.Step();
     Monkey monkey(driver, Monkey::Options{});
+    const double began = Clock::Monotonic().TotalSeconds();
 
     EXPECT_TRUE(monkey.GoAbout("travel")) << Text::Join("\n", monkey.Diary());
     EXPECT_TRUE(Scenes::Find("Town"));
+    // Not held up by the driver's patience, 30 s here, with the map gone.
+    EXPECT_LT(Clock::Monotonic().TotalSeconds() - began, 20) << Text::Join("\n", monkey.Diary());
     guideFirst += LinesWith(monkey.Diary(), "left the pet where it was");
     driver.Finish();
   }
