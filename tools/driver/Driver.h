@@ -95,6 +95,7 @@ class Driver {
   void HoldOutForHudAtRest(bool hold = true) { holdsOutForHudAtRest = hold; }
   /// In simulated seconds; 10 at first.
   void SetPatience(float seconds) { patience = seconds; }
+  float Patience() const { return patience; }
 
   const Options& GetOptions() const { return options; }
   bool IsGuest() const { return options.guest; }

@@ -43,6 +43,7 @@
 #include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxItemCategory.h"
 #include "protocol/session/PlxAC.h"
+#include "sandbox/domains/things/Inventory.h"
 #include "tools/driver/Arrival.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/Player.h"
@@ -184,6 +185,8 @@ constexpr std::array kOpenTheMapAgain = {"tap Close in WorldMap", "tap \"Map\""}
 constexpr float kSecondsToShowPlaces = 2;
 /// The food that the selling errand offers first, of which the player begins with a few.
 constexpr const char* kMuffin = "Berry Muffin";
+/// The game at home that the playing errand plays.
+constexpr const char* kBallToss = "Ball Toss";
 /// The piece of furniture that the home's errand places and puts away again.
 constexpr const char* kTable = "Side Table";
 /// So many spots of a floor the table is dropped on before the errand gives up, the nearest the middle first.
@@ -1154,9 +1157,19 @@ bool Monkey::TapTheTownSquare() {
   };
   // The map closes as the pet sets off, also while the step still looks for the place, as after a connection cut
   // just as it left, or as a guide that a challenge's step began takes it there: the child sees the pet on its way to
-  // the town, or there, and waits for it.
-  const auto setOff = [] {
-    return FindAllInScene<MapController>().empty() && (!HasArrived() || Scenes::Find(kTownScene));
+  // the town, or there, and waits for it. A guide left waiting for the town square, as when a tap closed the map
+  // before its places came, sets off as soon as they show, before the child's tap; a move that the server then
+  // refuses leaves the pet where it was, under a message, and the way is taken again from there.
+  const sandbox::Sandbox& server = SandboxRun::Of(driver).Server();
+  const auto moves = [&] { return server.CallCount(ServiceClass::UserServer, PlxUserMessageTypes::INIT_LOCATION); };
+  const int movesBefore = moves();
+  const auto setOff = [&] {
+    return FindAllInScene<MapController>().empty() &&
+           (!HasArrived() || Scenes::Find(kTownScene) || moves() > movesBefore);
+  };
+  const auto noteSetOff = [this] {
+    Note(HasArrived() && !Scenes::Find(kTownScene) ? "  the map closed as a move began, which left the pet where it was"
+                                                   : "  the map closed with the pet on its way to the town");
   };
   // A guide that a character's quest or a challenge's step began may point at the town square, whose layer over it
   // takes the tap in its stead: the child taps the place where the guide points, its name or the icon over it, which
@@ -1174,7 +1187,7 @@ bool Monkey::TapTheTownSquare() {
   for (int round = 0; round < 2; ++round) {
     if (round > 0) {
       if (setOff()) {
-        Note("  the map closed with the pet on its way to the town");
+        noteSetOff();
         return true;
       }
       Note("  the map shows no town square: open it again");
@@ -1190,9 +1203,21 @@ bool Monkey::TapTheTownSquare() {
       return RunStep(fmt::format("tap {}", kGuide));
     }
     if (shows()) {
-      if (RunStep(fmt::format("tap {}", kTownSquare))) return true;
+      // The place was in reach a moment ago: a tap that cannot be made within a moment finds the map gone, as a
+      // waiting guide's move closes it, or a message over it, which the step closes before it taps again.
+      const float patience = driver.Patience();
+      driver.SetPatience(kSecondsToShowPlaces);
+      bool tapped = false;
+      try {
+        tapped = RunStep(fmt::format("tap {}", kTownSquare));
+      } catch (...) {
+        driver.SetPatience(patience);
+        throw;
+      }
+      driver.SetPatience(patience);
+      if (tapped) return true;
       if (!setOff()) return false;
-      Note("  the map closed with the pet on its way to the town");
+      noteSetOff();
       return true;
     }
   }
@@ -1528,6 +1553,13 @@ void Monkey::RunErrand() {
   Serve(inTurn[static_cast<size_t>(errandTurn++) % inTurn.size()]);
 }
 
+bool Monkey::BallTossStands() {
+  SandboxRun& run = SandboxRun::Of(driver);
+  const PlxOID ballToss = run.IdOf("items", kBallToss);
+  const auto& items = run.Server().Saved().Of<sandbox::Inventory>(run.PlayerId(options.userName)).items;
+  return items.Any([&](const Ref<PlxPlayerItem>& item) { return item->itemID == ballToss && item->IsItemPlaced(); });
+}
+
 bool Monkey::Serve(std::string_view wanted) {
   const auto putOff = [&](const std::string& why) {
     Note(fmt::format("put off {}: {}", wanted, why));
@@ -1563,6 +1595,9 @@ bool Monkey::Serve(std::string_view wanted) {
       --errandsBegun[std::string(wanted)];
       Note("plan again: the shop beside the stall asks more");
     }
+  } else if (wanted == "play" && !BallTossStands()) {
+    // A random tap in editing the home may have put the ball toss away: there is nothing to play at.
+    return putOff("the ball toss is put away");
   } else if (wanted == "sell" && !HoldsFoodThatSells()) {
     const std::optional<int> coins = CoinsShown(driver, options.userName);
     if (coins && *coins < kMuffinPrice)

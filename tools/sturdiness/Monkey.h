@@ -121,6 +121,8 @@ class Monkey {
   bool StoreShows(const char* name);
   /// Waits for the pet to arrive in the town, and goes the way again while the server refuses the move.
   bool ArriveInTheTown();
+  /// Whether the ball toss stands in the home, as the sandbox has saved it.
+  bool BallTossStands();
   /// Opens the shop beside the stall, unless it is `open`, and buys there.
   bool BuyNextDoor(bool open = false);
   /// Taps that offer in the open store once it shows, and closes and opens the store again when it says that it could

@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <map>
 
+#include "client/account/guidance/DestinationController.h"
 #include "client/services/items/DockServices.h"
 #include "client/services/pets/StatsService.h"
 #include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
+#include "client/session/settings/Destination.h"
 #include "client/shell/pets/IPetBehaviour.h"
 #include "core/diagnostics/Log.h"
 #include "core/system/Files.h"
@@ -683,6 +685,37 @@ TEST(MonkeyTest, TravelsWhenTheMapShowedNoPlacesOrTheMoveWasRefused) {
   }
 }
 
+// A guide left waiting for the town square on the map, as one that a challenge's step began in the town when a tap
+// closed the map before its places came, takes the pet there itself once the map shows them, which it looks for every
+// tenth of a second: begun at each frame of that, the errand's tap comes first or the guide does. The server refuses
+// the move: the errand closes the message and takes the way again.
+TEST(MonkeyTest, TravelsWhenAWaitingGuideSetOffFirstAndTheMoveWasRefused) {
+  int guideFirst = 0;
+  for (int frames = 0; frames < 6; ++frames) {
+    SCOPED_TRACE(fmt::format("begun {} frames after the guide", frames));
+    Driver driver({.name = "monkey-travels-guided"});
+    for (const char* step : {"start as ada", "patience 30", "sandbox refuses InitLocation"})
+      JourneyStep::Run(driver, step);
+    const auto townSquare = New<Destination>();
+    townSquare->type = Destination::TYPE_GAME_OBJECT;
+    townSquare->name = "Town Square";
+    auto path = DestinationController::Path::Create();
+    path.Add(townSquare);
+    DestinationController::AddNewDestination(path, false);
+    for (int frame = 0; frame < frames; ++frame) driver.Step();
+    Monkey monkey(driver, Monkey::Options{});
+    const double began = Clock::Monotonic().TotalSeconds();
+
+    EXPECT_TRUE(monkey.GoAbout("travel")) << Text::Join("\n", monkey.Diary());
+    EXPECT_TRUE(Scenes::Find("Town"));
+    // Not held up by the driver's patience, 30 s here, with the map gone.
+    EXPECT_LT(Clock::Monotonic().TotalSeconds() - began, 20) << Text::Join("\n", monkey.Diary());
+    guideFirst += LinesWith(monkey.Diary(), "left the pet where it was");
+    driver.Finish();
+  }
+  EXPECT_GT(guideFirst, 0) << "the guide never set off before the tap";
+}
+
 // A change of place is under way before its loading screen goes up, once the server has said where the place is; an
 // errand that began meanwhile would start from the place being left.
 TEST(MonkeyTest, HasNotArrivedWhileAChangeOfPlaceIsAskedFor) {
@@ -803,6 +836,23 @@ TEST(MonkeyTest, FollowsAGuideThatATapJustBeganBeforeAnErrand) {
 
   EXPECT_TRUE(monkey.GoAbout("dress")) << Text::Join("\n", monkey.Diary());
   EXPECT_EQ(LinesWith(monkey.Diary(), "follow the guide"), 2) << Text::Join("\n", monkey.Diary());
+  driver.Finish();
+}
+
+// A random tap while the home is edited may put the ball toss away: there is then nothing to play at, and the child
+// puts off playing rather than look for it.
+TEST(MonkeyTest, PutsOffPlayingOnceTheBallTossIsPutAway) {
+  Driver driver({.name = "monkey-plays"});
+  for (const char* step : {"patience 30", "start as ada"}) JourneyStep::Run(driver, step);
+  Monkey monkey(driver, Monkey::Options{});
+  ASSERT_TRUE(monkey.Serve("play")) << Text::Join("\n", monkey.Diary());
+  for (const char* step : {"tap \"Edit\"", "tap BallToss", "tap PutAway", "tap \"Edit\"", "advance 2"})
+    JourneyStep::Run(driver, step);
+
+  EXPECT_FALSE(monkey.Serve("play")) << Text::Join("\n", monkey.Diary());
+  const Monkey::Coverage reached = monkey.Reached();
+  EXPECT_EQ(reached.errandsPutOff, (std::map<std::string, int>{{"play", 1}}));
+  EXPECT_EQ(LinesWith(monkey.Diary(), "could not"), 0) << Text::Join("\n", monkey.Diary());
   driver.Finish();
 }
 
