@@ -178,6 +178,9 @@ constexpr std::array kBuyTheBear = {"tap \"Buy\" in Canvas", "tap OddmentShop/Cl
 constexpr const char* kCloseNextDoor = "tap OddmentShop/Close";
 /// The notice that a shop shows in place of its offers when the server refused to list them.
 constexpr const char* kOffersRefused = "OddmentShop/Shop/Offers/Refused";
+/// The button that opens the zoom's slider, and closes it again.
+constexpr const char* kZoomButton = "ZoomButton";
+constexpr const char* kZoomSlider = "ZoomSlider";
 /// The map's place that the town's errands travel to, and the way to ask the map for its places again.
 constexpr const char* kTownSquare = "\"Town Square\" in WorldMap";
 constexpr std::array kOpenTheMapAgain = {"tap Close in WorldMap", "tap \"Map\""};
@@ -1830,6 +1833,16 @@ bool Monkey::GetReady() {
     }
     if (UnfoldADock(player)) {
       Try([&] { driver.Advance(1); });
+      continue;
+    }
+    // The zoom's slider, which a tap on its button opened, stays over the corner of the screen under it, where the door
+    // to the back room may be, until the button is tapped again: the child puts it away.
+    if (Shows(kZoomSlider) && CanReach(kZoomButton)) {
+      Try([&] {
+        Note("  put the zoom's slider away");
+        player.Tap(Target::Path(kZoomButton));
+        driver.Advance(1);
+      });
       continue;
     }
     // A random tap may have sent the pet to a stall or a character, whose panel comes over the dock once the pet is

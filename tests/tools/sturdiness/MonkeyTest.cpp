@@ -596,8 +596,9 @@ TEST(MonkeyTest, SellsOnlyFoodWhenTheDockTurnsToTheNewItems) {
 }
 
 // The ball toss is played by the door to its room from the garden, also from far off with the camera zoomed in so
-// close that each tap takes the pet only a step; and from the room itself, where a random tap on its floor or the end
-// of the walk back leaves the pet, and where the wall with the door folds away for the view and takes no tap.
+// close that each tap takes the pet only a step, and with the zoom's slider left open over the door; and from the room
+// itself, where a random tap on its floor or the end of the walk back leaves the pet, and where the wall with the door
+// folds away for the view and takes no tap.
 TEST(MonkeyTest, PlaysTheBallTossFromTheGardenAndFromItsRoom) {
   const struct {
     const char* from;
@@ -607,6 +608,7 @@ TEST(MonkeyTest, PlaysTheBallTossFromTheGardenAndFromItsRoom) {
       {"the back room", {"tap GenericDoor", "room 2 3 folds \"FrontLeft FrontRight\"", "advance 2"}},
       {"the garden by the road, with the camera zoomed in close",
        {"walk to 26 4", "advance 1", "tap ZoomButton", "drag ZoomSlider/Travel/Handle to 1270,150", "tap ZoomButton"}},
+      {"the garden, with the zoom's slider open over the door", {"tap ZoomButton", "advance 1"}},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.from);
