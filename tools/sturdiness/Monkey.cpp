@@ -1219,6 +1219,12 @@ bool Monkey::TapTheTownSquare() {
       }
       driver.SetPatience(patience);
       if (tapped) return true;
+      // A guide that waited for the map's places comes over them a moment after they show, also just as the tap
+      // aims at the town square: the child follows it there.
+      if (guided()) {
+        Note("  follow the guide that came over the town square");
+        return RunStep(fmt::format("tap {}", kGuide));
+      }
       if (!setOff()) return false;
       noteSetOff();
       return true;

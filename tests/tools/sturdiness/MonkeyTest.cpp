@@ -858,6 +858,28 @@ TEST(MonkeyTest, PutsOffPlayingOnceTheBallTossIsPutAway) {
   driver.Finish();
 }
 
+// A guide to the town square whose map was closed before its places showed waits, hidden, for the next map, which it
+// looks for a few times a second, and comes over it a moment after its places have come, also as the errand taps the
+// town square: the errand follows the guide there. The errand begins at each frame of the guide's look.
+TEST(MonkeyTest, TravelsByAGuideThatComesOverTheMapAsItsPlacesShow) {
+  for (int frames = 0; frames < 6; ++frames) {
+    SCOPED_TRACE(fmt::format("{} frames later", frames));
+    Driver driver({.name = "monkey-guided-to-the-town"});
+    for (const char* step : {"patience 10", "start as ada", "quest reports \"Garden Helper.Wave\" \"Do.Finish\"",
+                             "quest is \"Garden Helper.Wave\" CLOSED", "tap \"Collect\"", "tap Challenges/Show",
+                             "tap ChallengeTile", "tap Go/ShowMe", "tap TutorialPanel/InputLayer",
+                             "tap Close in WorldMap", "advance 1", "see no TutorialPanel"}) {
+      JourneyStep::Run(driver, step);
+    }
+    for (int frame = 0; frame < frames; ++frame) driver.Step();
+    Monkey monkey(driver, Monkey::Options{});
+
+    EXPECT_TRUE(monkey.GoAbout("travel")) << Text::Join("\n", monkey.Diary());
+    EXPECT_TRUE(Scenes::Find("Town"));
+    driver.Finish();
+  }
+}
+
 // Taking the hat off again, when the sandbox refuses that as the monkey's own mishap asked, leaves it on: the errand
 // counts as refused rather than as one that changed nothing.
 TEST(MonkeyTest, CountsAnErrandThatAMishapRefusedAsRefused) {
