@@ -1784,8 +1784,13 @@ bool Monkey::GetReady() {
       Try([&] { driver.Advance(2); });
       continue;
     }
+    // A place loads for as long as the sandbox holds up its calls, which the run watches over: the child waits for it
+    // however many turns the sign-in before took, as a new player's and the way back in as its own.
     if (!HasArrived()) {
-      Try([&] { driver.Advance(2); });
+      for (const double until = Now() + kLongestLoadingSeconds;
+           !HasArrived() && !IsAtLogin() && !World::QuitRequested() && Now() < until;)
+        Try([&] { driver.Advance(kWalkStep); });
+      Try([&] { driver.Advance(kWalkStep); });
       continue;
     }
     // A tap on "I'm new!" or "Play!" at the login screen makes a new player and signs in as that one, whose home holds

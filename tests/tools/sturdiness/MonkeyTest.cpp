@@ -747,6 +747,10 @@ TEST(MonkeyTest, SignsInOnceAfterATapSignedItOutOrQuitTheGame) {
       {"started again, the login held up", {"restart", "sandbox delays Login for 6"}},
       // as a new player, whom the errand logs out first
       {"signed up as a new player", {"log out", "see \"ada\"", "tap \"I'm new!\"", "tap \"Cancel\"", "arrive"}},
+      // whose way in and back the sandbox holds up, so that loading the home outlasts the steps before it
+      {"asked for a birthday as a new player, the way in held up",
+       {"log out", "see \"ada\"", "tap \"I'm new!\"", "sandbox delays InitLocation for 8",
+        "sandbox delays GetMazeItems for 8", "sandbox delays InitLocation for 8", "sandbox delays GetMazeItems for 8"}},
       // with the list of years open over the birthday question, which lets no tap through to its buttons
       {"asked for a birthday, its list open",
        {"log out", "see \"ada\"", "tap \"I'm new!\"", "tap Lists/Year in SystemMessageManager"}},
