@@ -270,12 +270,20 @@ void CameraModeController::RestoreState(const CameraState& state) {
   if (state.isometricVirtualCamera_enabled) ChangeRoomView(nullptr);
   if (state.mode == CameraMode::ThirdPerson) StartMonitoringCamera();
   WaitForCameraChange();
+  if (waitingMode && !AnotherModeHoldsTheCamera()) SetMode(*std::exchange(waitingMode, std::nullopt));
 }
 
 void CameraModeController::SetMode(float mode) {
   const auto chosen = static_cast<CameraMode>(Math::TruncateToInt(mode));
   if (chosen != CameraMode::Isometric && chosen != CameraMode::ThirdPerson) return;
   thirdPersonWait.Stop();
+  // Switching beneath such a mode would put its state under this one on the stack, and its return would then bring
+  // back its own mode with its camera gone: no camera would be on.
+  if (AnotherModeHoldsTheCamera()) {
+    waitingMode = chosen;
+    return;
+  }
+  waitingMode.reset();
   if (chosen == CameraMode::ThirdPerson) {
     thirdPersonWait = StartRoutine(EnterThirdPerson());
     return;
@@ -291,6 +299,10 @@ Routine CameraModeController::EnterThirdPerson() {
     const auto avatar = PlayerInstancesController::CurrentPlayerAvatar();
     return avatar && avatar->controller;
   });
+  if (AnotherModeHoldsTheCamera()) {
+    waitingMode = CameraMode::ThirdPerson;
+    co_return;
+  }
   SetCameraMode(CameraMode::ThirdPerson, PlayerInstancesController::CurrentPlayerAvatar()->BehaviourObject());
 }
 

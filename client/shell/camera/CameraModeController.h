@@ -55,7 +55,8 @@ class CameraModeController : public BaseController {
                                  std::optional<Vector3> position = std::nullopt);
   /// Undoes the latest change, unless `previousState` is the token of another.
   void RestoreCamera(const Ref<CameraState>& previousState = nullptr);
-  /// Applies the player's setting: 0 for the default view, 1 for third person.
+  /// Applies the player's setting: 0 for the default view, 1 for third person. While a mode that a caller entered holds
+  /// the camera, as a picture or the map does, the setting waits until that caller gives the camera back.
   void SetMode(float mode);
   void SetMode(CameraMode mode) { SetMode(static_cast<float>(mode)); }
 
@@ -72,6 +73,9 @@ class CameraModeController : public BaseController {
   Event<> OnCameraChanged;
 
  private:
+  bool AnotherModeHoldsTheCamera() const {
+    return currentMode != CameraMode::Isometric && currentMode != CameraMode::ThirdPerson;
+  }
   Ref<CameraState> SaveState() const;
   void RestoreState(const CameraState& state);
   void SwitchCameras(CameraMode mode, const Weak<SceneObject>& target, std::optional<Vector3> position);
@@ -104,6 +108,8 @@ class CameraModeController : public BaseController {
   std::vector<Ref<CameraState>> stack;
   RoutineHandle monitorCamera;
   RoutineHandle thirdPersonWait;
+  /// The setting chosen while another mode held the camera.
+  std::optional<CameraMode> waitingMode;
   Weak<SceneObject> sittingCamera;
 };
 

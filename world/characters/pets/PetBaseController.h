@@ -63,6 +63,7 @@ class PetBaseController : public BaseController,
   void SetAnimationBooleanParameter(const String& name, bool value) override;
   Event<String>& AnimationAccentCompleteEvent() override { return accentCompleted; }
   Event<AnimationState>& AnimationStateChanged() override { return stateChanged; }
+  Event<>& WalkEnded() override { return walkEnded; }
   /// Sent by the animator's accent states as they are left.
   void OnAccentAnimationEnds(const AnimatorStateInfo& stateInfo);
 
@@ -157,6 +158,7 @@ class PetBaseController : public BaseController,
   RoutineHandle idleRoutine;
   Event<String> accentCompleted;
   Event<AnimationState> stateChanged;
+  Event<> walkEnded;
 };
 
 }  // namespace pelluna

@@ -140,7 +140,11 @@ Promise<> PetController::Move(Vector3 position) {
     throw;
   }
   if (seated) position = *std::exchange(leavingSeatFor, std::nullopt);
-  if (state == ControllerState::OffMesh || !agent || !agent->IsOnMesh()) co_return;
+  if (state == ControllerState::OffMesh || !agent || !agent->IsOnMesh()) {
+    // It landed somewhere, or stands, where no walk begins: whatever waits for the walk must not wait for ever.
+    if (state != ControllerState::OffMesh) WalkEnded().Raise();
+    co_return;
+  }
   agent->SetDestination(position);
   if (SyncController()) SyncController()->SyncMove(position);
   Animate(position, agent);
@@ -179,6 +183,7 @@ Routine PetController::MonitorMovement(Weak<NavAgent> navAgent) {
   const bool arrived = IsMoving() && navAgent && navAgent->IsEnabled() && navAgent->RemainingDistance() <= 0;
   if (!disableAI && IsMoving()) Idle();
   ShowSpeed(0);
+  WalkEnded().Raise();
   // One that walked up to a seat sits down there, whoever sits beside it.
   if (!arrived || CurrentTarget()) co_return;
   // The walk may have ended inside another player's pet. This monitor is done, so a step aside needs one of its own.

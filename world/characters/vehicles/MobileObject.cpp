@@ -184,6 +184,7 @@ Routine MobileObject::MonitorMovement() {
   }
   ShowMovement(0, AnimationState::Idle);
   if (state != MobileObjectState::Stopped) SetObjectState(MobileObjectState::Idle);
+  walkEnded.Raise();
 }
 
 void MobileObject::ShowMovement(float speed, AnimationState gait) {

@@ -85,6 +85,7 @@ class MobileObject : public DropTarget, public PointerClickHandler, public IPetB
   void SetMood(PetMood mood) override { redirect->SetMood(mood); }
   Event<String>& AnimationAccentCompleteEvent() override { return redirect->AnimationAccentCompleteEvent(); }
   Event<AnimationState>& AnimationStateChanged() override { return redirect->AnimationStateChanged(); }
+  Event<>& WalkEnded() override { return walkEnded; }
   void Animate(Vector3 position, const Weak<NavAgent>& navAgent) override { redirect->Animate(position, navAgent); }
   bool IsOnMeshState() const override { return redirect->IsOnMeshState(); }
   Ref<PlxOIDIntPair> CurrentTarget() const override { return redirect->CurrentTarget(); }
@@ -147,6 +148,7 @@ class MobileObject : public DropTarget, public PointerClickHandler, public IPetB
   Weak<UsingVehicle> vehicleControl;
   Ref<PlxPlayerItem> playerItem;
   RoutineHandle monitoring;
+  Event<> walkEnded;
 };
 
 }  // namespace pelluna

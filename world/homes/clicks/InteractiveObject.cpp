@@ -39,6 +39,7 @@ void InteractiveObject::Start() {
 }
 
 void InteractiveObject::OnDestroy() {
+  FollowWalk(nullptr);
   GUIButtonBehaviour::PetStopped().Remove(this, &InteractiveObject::CancelInteraction);
   RestoreInterface();
   SetTarget::OnDestroy();
@@ -59,7 +60,11 @@ void InteractiveObject::OnPointerUp(const Ref<PointerEvent>& event) {
   for (const auto& interactive : FindAllInScene<InteractiveObject>()) interactive->CancelInteraction();
   if (const auto box = GetComponent<BoxCollider>(); box && disableCollider) box->SetEnabled(true);
   SetTarget::OnPointerDown(event);
-  isTarget = OnSetTarget((restingPlace ? restingPlace : Object())->Position());
+  isTarget = true;
+  FollowWalk(controller);
+  // A walk refused at once has ended the visit already.
+  isTarget = OnSetTarget((restingPlace ? restingPlace : Object())->Position()) && isTarget;
+  if (!isTarget) FollowWalk(nullptr);
   // A button of the HUD that stops the pet ends the walk here as well; else the HUD stayed hidden for good.
   GUIButtonBehaviour::PetStopped().Remove(this, &InteractiveObject::CancelInteraction);
   if (isTarget) GUIButtonBehaviour::PetStopped().Add(this, &InteractiveObject::CancelInteraction);
@@ -88,6 +93,7 @@ void InteractiveObject::OnTriggerExit(const Weak<Collider>& other) {
 
 void InteractiveObject::TargetReached(const Weak<Collider>& target) {
   isTarget = false;
+  FollowWalk(nullptr);
   SetCurrent(this);
   targetReached = target;
   if (disableCollider) target->SetEnabled(false);
@@ -104,7 +110,24 @@ void InteractiveObject::OnExit() {
 }
 
 void InteractiveObject::CancelInteraction() {
+  FollowWalk(nullptr);
   if (std::exchange(isTarget, false)) RestoreInterface();
+}
+
+void InteractiveObject::FollowWalk(const Weak<IPetBehaviour>& pet) {
+  if (walker) walker->WalkEnded().Remove(this, &InteractiveObject::OnWalkEnded);
+  walker = pet;
+  if (walker) walker->WalkEnded().Add(this, &InteractiveObject::OnWalkEnded);
+}
+
+// A walk that ends outside the object's zone, where no path reaches the object or the pet could not set out, ends the
+// visit: else the pet stood there with the HUD hidden, and only a tap on the ground would bring it back.
+void InteractiveObject::OnWalkEnded() {
+  if (!isTarget || !walker) return;
+  // One that sits down arrives by its slide onto the seat, and one on its way to a seat sits down where it stopped.
+  if (!walker->IsOnMeshState() || walker->CurrentTarget()) return;
+  TestCollider();
+  if (isTarget) CancelInteraction();
 }
 
 void InteractiveObject::HideInterface() {

@@ -49,6 +49,9 @@ class InteractiveObject : public SetTarget, public ContactHandler {
  private:
   void HideInterface();
   void RestoreInterface();
+  /// Listens for the end of the walk of `pet`, and of no other.
+  void FollowWalk(const Weak<IPetBehaviour>& pet);
+  void OnWalkEnded();
 
   Weak<SceneObject> restingPlace;
   Weak<SceneObject> exitPlace;
@@ -57,6 +60,8 @@ class InteractiveObject : public SetTarget, public ContactHandler {
   bool hideUI = true;
   bool isTarget = false;
   Weak<Collider> targetReached;
+  /// The pet whose walk here is awaited.
+  Weak<IPetBehaviour> walker;
   PermissionSet permissionsSet;
 };
 

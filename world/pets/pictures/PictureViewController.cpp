@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "client/session/SessionManager.h"
 #include "client/shell/camera/CameraModeController.h"
@@ -192,7 +193,8 @@ void PictureViewController::OnTakePicture() {
 }
 
 void PictureViewController::OnClose() {
-  if (cameraModeController) cameraModeController->RestoreCamera(nullptr);
+  // The camera goes at the end of the frame, and must not turn the rooms to its heading once the view is given back.
+  if (const auto cameras = std::exchange(cameraModeController, nullptr)) cameras->RestoreCamera(nullptr);
   Destroy(Object());
 }
 
