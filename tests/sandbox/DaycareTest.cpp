@@ -4,7 +4,10 @@
 #include "protocol/messages/PlxUserAC.h"
 #include "protocol/messages/commands/pets/PlxSendAvatarToDaycareSvc.h"
 #include "protocol/messages/commands/pets/PlxSetCurrentPlayerAvatarSvc.h"
+#include "protocol/messages/commands/session/PlxHeartbeatSvc.h"
 #include "protocol/messages/commands/session/PlxLoginSvc.h"
+#include "protocol/messages/queries/players/PlxGetPlayerAvatarsSvc.h"
+#include "protocol/messages/world/pushes/PlxChangeObjectNotify.h"
 #include "protocol/model/RootConst.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/players/PlxPlayerInfoTO.h"
@@ -69,6 +72,31 @@ TEST_F(DaycareTest, APetGoesOnceADayAndAnotherStayThatDayCosts) {
   // Dee has no coins for the second stay.
   EXPECT_EQ(RefusalOf("Mog"), PlxUserAC::INSUFFICIENT_FUNDS);
   EXPECT_FALSE(Pet("Mog")->InDaycare());
+}
+
+// The client hears of a pet back from daycare when its stay ends, once, and finds it so when it reads its pets.
+TEST_F(DaycareTest, APetBackFromDaycareIsToldWhenItsStayEnds) {
+  ManualClock clock;
+  const Ref<PlxPlayerAvatar> kitten = Pet("Kitten");
+  dee.Call<PlxSendAvatarToDaycareSvc>(kitten->oid);
+  dee.TakePushes<PlxChangeObjectNotify>();
+  const auto toldAfter = [&](int minutes) {
+    clock.Advance(TimeSpan::FromMinutes(minutes));
+    dee.Call<PlxHeartbeatSvc>();
+    return dee.TakePushes<PlxChangeObjectNotify>();
+  };
+  EXPECT_TRUE(toldAfter(RootConst::minutesInDaycare - 1).IsEmpty()) << "still away";
+  EXPECT_TRUE(kitten->InDaycare());
+  const auto told = toldAfter(2);
+  ASSERT_EQ(told.Count(), 1);
+  EXPECT_EQ(told[0]->instanceID, kitten->oid);
+  EXPECT_EQ(told[0]->pid, dee.Id());
+  EXPECT_EQ(told[0]->state.Get("DaycareType"), "0");
+  EXPECT_FALSE(kitten->InDaycare());
+  EXPECT_TRUE(toldAfter(60).IsEmpty()) << "once";
+  const auto read = dee.Call<PlxGetPlayerAvatarsSvc>(dee.Id(), PlxOID(), List<PlxOID>{kitten->oid})->avatars;
+  ASSERT_EQ(read.Count(), 1);
+  EXPECT_FALSE(read[0]->InDaycare());
 }
 
 // A tester's account says so as she signs in, and her pets' stays are as short as the client reckons them for a

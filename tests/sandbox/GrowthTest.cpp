@@ -63,8 +63,10 @@ struct GrowthTest : testing::Test {
     gia.Call<PlxAddQuestItemSvc>(instance, quest, PlxOID(), IdOf(sandbox, "items", item), gia.Encrypt("1"), "", nullptr,
                                  0, baby->oid, false);
     Map<String, String> told;
+    steps.clear();
     for (const auto& push : gia.TakePushes<PlxChangeObjectNotify>()) {
       EXPECT_EQ(push->instanceID, baby->oid);
+      steps.push_back(push->state.Get("BabyTasks", push->state.Get("KidTasks")));
       for (const auto& [key, value] : push->state) told[key] = value;
     }
     return told;
@@ -79,6 +81,7 @@ struct GrowthTest : testing::Test {
   Sandbox sandbox{WithBaby(folder)};
   ScriptedPlayer gia{sandbox};
   Ref<PlxPlayerAvatar> baby;  // as the sandbox keeps it
+  std::vector<String> steps;  // the baby's tasks as each push of the last care told them
   PlxOID quest, instance;
 };
 
@@ -105,13 +108,16 @@ TEST_F(GrowthTest, FillingTheBonusMeterIsATaskMoreAndTheBonusComesBackTheNextDay
   ASSERT_EQ(baby->babyTasks, 18);
   ASSERT_EQ(baby->growthPoints, 14);
 
-  // The fifteenth point comes round the meter: two tasks for one care, and no bonus for the rest of the day.
+  // The fifteenth point comes round the meter: two tasks for one care, and no bonus for the rest of the day. The
+  // task more comes on its own after the care's, as the baby's growth meter counts it, so that it rises from 18.
   auto told = Care();
   EXPECT_EQ(told.Get("BabyTasks"), "20");
   EXPECT_EQ(told.Get("GrowthPoints"), "15");
   EXPECT_EQ(told.Get("BonusAvailable"), "false");
+  EXPECT_EQ(steps, (std::vector<String>{"19", "20"}));
   told = Care();
   EXPECT_EQ(told.Get("BabyTasks"), "21");
+  EXPECT_EQ(steps, (std::vector<String>{"21"}));
   EXPECT_FALSE(told.Contains("GrowthPoints"));
   EXPECT_FALSE(Read()->bonusAvailable);
 
@@ -136,6 +142,10 @@ TEST_F(GrowthTest, TheBonusEndsWithTheGrowingAndAGrownUpStageStartsAgain) {
   ASSERT_EQ(pushed.Count(), 1);
   EXPECT_EQ(pushed[0]->state.Get("GrowthPoints"), "0");
   EXPECT_EQ(pushed[0]->state.Get("BonusAvailable"), "true");
+  // A kid's meter shows its tasks as they come: a full bonus meter's task comes with the care's.
+  baby->growthPoints = 14;
+  EXPECT_EQ(Care().Get("KidTasks"), "2");
+  EXPECT_EQ(steps, (std::vector<String>{"2"}));
   baby->kidTasks = 3;
   gia.Call<PlxGrowAvatarSvc>(baby->oid, false);
   pushed = gia.TakePushes<PlxChangeObjectNotify>();

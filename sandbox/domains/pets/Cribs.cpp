@@ -17,14 +17,14 @@ void CountCribCare(Call& call, const QuestType& quest, PlxOID itemId, PlxOID pet
   const Ref<PlxAvatar> species = call.GetCatalogue().Find(kSpecies, pet->avatarID);
   if (!species || pet->avatarID != quest.parentId) return;
 
-  Map<String, String> state;
-  if (!CountTask(call.sandbox, call.player, *pet, state)) return;
-  // Without it, the client takes the pet to have left the property.
-  state["NewBuildingID"] = std::to_string(pet->buildingID.ToLong());
-  const auto push = New<PlxChangeObjectNotify>(pet->parentID, pet->oid, pet->avatarID, call.player, nullptr,
-                                               pet->buildingID, 0, nullptr, nullptr, state);
-  call.sandbox.Push(call.player, push);
-  PushToOnlookers(call.sandbox, call.player, push);
+  for (auto& state : CountTask(call.sandbox, call.player, *pet)) {
+    // Without it, the client takes the pet to have left the property.
+    state["NewBuildingID"] = std::to_string(pet->buildingID.ToLong());
+    const auto push = New<PlxChangeObjectNotify>(pet->parentID, pet->oid, pet->avatarID, call.player, nullptr,
+                                                 pet->buildingID, 0, nullptr, nullptr, state);
+    call.sandbox.Push(call.player, push);
+    PushToOnlookers(call.sandbox, call.player, push);
+  }
 }
 
 }  // namespace pelluna::sandbox

@@ -35,25 +35,37 @@ bool RefreshBonus(Sandbox& sandbox, PlxOID player, PlxPlayerAvatar& pet) {
   return std::exchange(pet.bonusAvailable, bonus) != bonus;
 }
 
-bool CountTask(Sandbox& sandbox, PlxOID player, PlxPlayerAvatar& pet, Map<String, String>& state) {
+std::vector<Map<String, String>> CountTask(Sandbox& sandbox, PlxOID player, PlxPlayerAvatar& pet) {
   const auto [tasks, target] = TasksOf(sandbox, pet);
-  if (!tasks || *tasks >= target) return false;
+  if (!tasks || *tasks >= target) return {};
+  const bool baby = pet.state == PlxAvatar::STATE_BABY;
+  const char* tasksKey = baby ? "BabyTasks" : "KidTasks";
   RefreshBonus(sandbox, player, pet);
   ++*tasks;
+  std::vector<Map<String, String>> steps(1);
+  bool bonusTask = false;
   if (pet.bonusAvailable) {
     ++pet.growthPoints;
     if (pet.growthPoints % RootConst::bonusGrowthThreshold == 0) {
-      *tasks = std::min<int16_t>(static_cast<int16_t>(*tasks + 1), target);
+      bonusTask = *tasks < target;
       auto& filled = sandbox.Saved().Of<BonusGrowth>(player).filled;
       filled.RemoveAll([&](const auto& pair) { return pair->a == pet.oid; });
       filled.Add(New<PlxOIDLongPair>(pet.oid, Today()));
     }
-    state["GrowthPoints"] = std::to_string(pet.growthPoints);
+    steps[0]["GrowthPoints"] = std::to_string(pet.growthPoints);
   }
   RefreshBonus(sandbox, player, pet);
-  state[pet.state == PlxAvatar::STATE_BABY ? "BabyTasks" : "KidTasks"] = std::to_string(*tasks);
-  state["BonusAvailable"] = pet.bonusAvailable ? "true" : "false";
-  return true;
+  steps[0][tasksKey] = std::to_string(*tasks);
+  steps[0]["BonusAvailable"] = pet.bonusAvailable ? "true" : "false";
+  if (bonusTask) {
+    ++*tasks;
+    // A baby's growth meter takes the task that a full bonus meter brings as the last step of the tasks, and shows
+    // the one before it on its own: it comes as a change of its own, so that the meter rises by the two. A kid's
+    // meter shows the tasks as they come, so both come in one change.
+    if (baby) steps.emplace_back();
+    steps.back()[tasksKey] = std::to_string(*tasks);
+  }
+  return steps;
 }
 
 }  // namespace pelluna::sandbox

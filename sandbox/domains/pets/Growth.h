@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "protocol/codec/Wire.h"
 #include "protocol/model/WirePairs.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
@@ -20,8 +22,9 @@ struct BonusGrowth : PlxTransportObject {
 /// the pet's `bonusAvailable` to whether it has one now, and gives whether that changed it.
 bool RefreshBonus(Sandbox& sandbox, PlxOID player, PlxPlayerAvatar& pet);
 
-/// Counts one task done by a young pet, with its bonus, into the state of a change push: its tasks, growth points and
-/// bonus. False, with nothing changed, when the pet has no growing left to do.
-bool CountTask(Sandbox& sandbox, PlxOID player, PlxPlayerAvatar& pet, Map<String, String>& state);
+/// Counts one task done by a young pet, with its bonus, into the states of the change pushes that tell it, in order:
+/// its tasks, growth points and bonus, and the task more of a full bonus meter. None, with nothing changed, when the
+/// pet has no growing left to do.
+std::vector<Map<String, String>> CountTask(Sandbox& sandbox, PlxOID player, PlxPlayerAvatar& pet);
 
 }  // namespace pelluna::sandbox

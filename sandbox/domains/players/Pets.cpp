@@ -17,6 +17,7 @@
 #include "protocol/model/pets/PlxPlayerAvatarOutfit.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "protocol/model/templates/PlxAvatarAccent.h"
+#include "sandbox/domains/pets/Daycare.h"
 #include "sandbox/domains/pets/Growth.h"
 #include "sandbox/domains/places/Homes.h"
 #include "sandbox/domains/places/Presence.h"
@@ -49,8 +50,8 @@ const Handler<PlxGetPublicAvatarAccentsByOIDsSvc> kGetAccents(
     Access::Anyone);
 
 const Handler<PlxGetPlayerAvatarsSvc> kGetPets([](Call& call, auto& request, auto& answer) {
+  EndStaysOver(call.sandbox, request.playerId);
   for (const auto& pet : call.sandbox.Saved().Of<Pets>(request.playerId).pets) {
-    if (pet->InDaycare() && pet->daycareEndDate && *pet->daycareEndDate <= Clock::UtcNow()) pet->daycareType = 0;
     // The bonus comes back with the day; it changes as its owner looks, so that others see only what it was.
     if (request.playerId == call.player) RefreshBonus(call.sandbox, call.player, *pet);
   }
