@@ -763,6 +763,11 @@ ClearOfInterface::Plan ClearOfInterface::Planned(const Rect& screen, const std::
     // Words whose place at home a tree or a building hides, as another player's name behind a palm, show there only as
     // the world lets them; slid off, they would be drawn over that scenery, and hide instead.
     if (plan.target && plan.target->SqrMagnitude() >= 0.01f && BehindScenery(*Camera::Main())) plan.target.reset();
+    // So do words that a slide would take behind a character who stands nearer, as a keeper before a wall that the
+    // sign on it slides down, clear of a button over its place: drawn over the world there, they would lie on her face.
+    if (plan.target && plan.target->SqrMagnitude() >= 0.01f && HasWords() &&
+        BehindCharacter(*Camera::Main(), Rect(seen->Min() + *plan.target, seen->Size())))
+      plan.target.reset();
     if (plan.target) {
       const Rect there(seen->Min() + *plan.target, seen->Size());
       plan.clear = !Covers(areas, there, gap);
@@ -872,6 +877,26 @@ bool ClearOfInterface::BehindScenery(const Camera& camera) const {
     if (std::ranges::find(around, hit.collider) == around.end()) return true;
   }
   return false;
+}
+
+bool ClearOfInterface::BehindCharacter(const Camera& camera, const Rect& there) const {
+  const float reachHome = (homeAt - camera.Object()->Position()).Magnitude();
+  const Weak<SceneObject> bearer = Bearer();
+  const QueryFilter characters(
+      Layer::Mask(Layer::kNpc) | Layer::Mask(Layer::kPets) | Layer::Mask(Layer::kPlayer) | Layer::Mask(Layer::kBabies),
+      Triggers::Include);
+  const auto covered = [&](Vector2 share) {
+    for (const RayHit& hit :
+         Physics::RaycastAll(camera.ScreenPointToRay(there.PointAt(share)), reachHome, characters)) {
+      if (hit.object && !(bearer && hit.object->IsInside(bearer)) && !hit.object->IsInside(Object())) return true;
+    }
+    return false;
+  };
+  // Its middle and the middles of its four quarters: one that a character's ear or shoulder reaches into, beside her,
+  // still reads.
+  return std::ranges::all_of(
+      std::initializer_list<Vector2>{{0.5f, 0.5f}, {0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}},
+      covered);
 }
 
 std::optional<Rect> ClearOfInterface::BearerOnScreen(const Camera& camera) const {

@@ -21,7 +21,8 @@ class Label;
 /// place, and so does each label before those that came after it; a later one makes way, unless one before closes its
 /// only way out: those left with no clear place then go first, where that leaves fewer so. Where it cannot come out
 /// from under the interface within its reach, it hides rather than show cut off under it, and so does one whose place
-/// at home a tree or a building hides, which slid off would show over them. One of pictures alone, as the bag over a
+/// at home a tree or a building hides, which slid off would show over them, and words that a slide would take behind a
+/// character who stands nearer, over whose face they would be drawn. One of pictures alone, as the bag over a
 /// shop, is measured by what they show; it goes before the words, which make way for it as for a still picture, and
 /// hides wherever it is not clear. Words seen from behind, switched off by the game, or on a layer that no camera
 /// draws, as close-ups leave out the names about a place, draw nothing and take no room. All of them are placed
@@ -103,6 +104,9 @@ class ClearOfInterface : public Component {
   Weak<SceneObject> Bearer() const;
   /// Whether a tree or a building other than its bearer stands between the camera and its place at home.
   bool BehindScenery(const Camera& camera) const;
+  /// Whether a character other than its bearer stands between the camera and the whole of `there` on the screen,
+  /// nearer than its place at home.
+  bool BehindCharacter(const Camera& camera, const Rect& there) const;
   /// The box around what its bearer draws on the screen, in front of the camera; none without a bearer.
   std::optional<Rect> BearerOnScreen(const Camera& camera) const;
   /// Back where its bearer carries it, at its own size.
