@@ -107,11 +107,15 @@ void GroupGameProximityDetection::Update() {
     withinLimits ? Exit() : Enter();
   } else if (inside) {
     Stay();
+  } else if (leftWhileJoining && PlaysHere()) {
+    leftWhileJoining = false;
+    AskToLeave();
   }
 }
 
 void GroupGameProximityDetection::Enter() {
   withinLimits = true;
+  leftWhileJoining = false;
   if (!controller) Discover();
 }
 
@@ -130,6 +134,13 @@ bool GroupGameProximityDetection::PlaysHere() const {
 
 void GroupGameProximityDetection::Exit() {
   withinLimits = false;
+  // A pet that is out again before the game has taken the player in, whose answers may take a while, would leave her
+  // waiting in a game that she walked away from, its panel up far from its place: she is asked once it has.
+  leftWhileJoining = controller && !PlaysHere();
+  AskToLeave();
+}
+
+void GroupGameProximityDetection::AskToLeave() {
   if (exitting || !PlaysHere() || FindInScene<BaseLoader>()) return;
   exitting = true;
   SystemMessageManager::DoSystemMessage(

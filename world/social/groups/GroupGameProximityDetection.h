@@ -42,6 +42,8 @@ class GroupGameProximityDetection : public BaseController {
   void Enter();
   void Stay();
   void Exit();
+  /// Asks whether to leave the game, unless the player plays none here or is asked already.
+  void AskToLeave();
   void Discover();
   bool IsGameOn() const;
   /// Whether the game is on and the signed-in player plays it.
@@ -56,6 +58,8 @@ class GroupGameProximityDetection : public BaseController {
   bool exitting = false;
   Weak<SceneObject> petController;
   bool withinLimits = false;
+  /// The pet went out while the player was being taken into the game.
+  bool leftWhileJoining = false;
   /// The bounds are known once it has started.
   bool started = false;
   PlxOID locationId;
