@@ -56,6 +56,12 @@ std::optional<Rect> Ui::VisibleArea(const Weak<SceneObject>& object, std::option
   return node ? canvas->VisibleArea(*node, localArea.value_or(node->rect->Area())) : std::nullopt;
 }
 
+std::optional<Rect> Ui::WholeArea(const Weak<SceneObject>& object, std::optional<Rect> localArea) {
+  Weak<Canvas> canvas;
+  const CanvasTree::Node* node = NodeOf(object, canvas);
+  return node ? canvas->WholeArea(*node, localArea.value_or(node->rect->Area())) : std::nullopt;
+}
+
 std::vector<Rect> Ui::VisibleGraphicAreas(const Weak<SceneObject>& object, float leastAlpha) {
   std::vector<Rect> areas;
   Weak<Canvas> canvas;

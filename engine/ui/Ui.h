@@ -37,6 +37,9 @@ class Ui {
   /// The part of the screen where an interface object shows, or `localArea` of it, in its own space, if given; nothing
   /// if it does not.
   static std::optional<Rect> VisibleArea(const Weak<SceneObject>& object, std::optional<Rect> localArea = {});
+  /// The same, but whole where it runs past the edge of the screen, as a panel placed too near it; on a canvas in the
+  /// world, only what a camera shows of it.
+  static std::optional<Rect> WholeArea(const Weak<SceneObject>& object, std::optional<Rect> localArea = {});
   /// Where the graphics of an interface object and of those under it lie on their canvas, a box for each object that
   /// draws one, in the canvas's own space: what a mask hides takes no room, nor does what is clear or fainter than
   /// `leastAlpha`. Cheap enough to ask each frame for many objects, as it leaves out where the screen shows them.

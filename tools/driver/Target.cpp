@@ -16,6 +16,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/Label.h"
 #include "tools/driver/JourneyError.h"
 #include "tools/driver/StepWords.h"
 
@@ -225,12 +226,18 @@ std::vector<Target::Sighting> Target::AllSightings() const {
   std::vector<Sighting> sightings;
   if (kind == Kind::Text) {
     for (const Ui::VisibleText& shown : Ui::VisibleTexts()) {
-      if (Matches(pattern, OnOneLine(shown.text.View()))) sightings.push_back({shown.object, shown.area});
+      if (!Matches(pattern, OnOneLine(shown.text.View()))) continue;
+      const Weak<Label> label = shown.object ? shown.object->GetComponent<Label>() : nullptr;
+      sightings.push_back(
+          {shown.object, shown.area, label ? Ui::WholeArea(shown.object, label->TextArea()) : std::nullopt});
     }
     return sightings;
   }
   for (const Weak<SceneObject>& candidate : Objects()) {
-    if (std::optional<Rect> area = AreaOf(candidate)) sightings.push_back({candidate, *area});
+    if (std::optional<Rect> area = AreaOf(candidate)) {
+      const bool onCanvas = static_cast<bool>(candidate->GetComponent<UiRect>());
+      sightings.push_back({candidate, *area, onCanvas ? Ui::WholeArea(candidate) : std::nullopt});
+    }
   }
   return sightings;
 }

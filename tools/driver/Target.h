@@ -22,6 +22,11 @@ class Target {
   struct Sighting {
     Weak<SceneObject> object;
     Rect area;
+    /// All of a control or a text on the screen's own canvases, also where it runs past the edge of the screen, of
+    /// which `area` holds only what shows; else none.
+    std::optional<Rect> whole;
+
+    Rect Whole() const { return whole.value_or(area); }
   };
 
   /// A whole text, without its markup. "*" stands for any run of characters.

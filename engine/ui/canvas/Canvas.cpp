@@ -276,25 +276,33 @@ std::optional<Rect> Canvas::VisibleArea(const CanvasTree::Node& node, const Rect
   return OnScreen(node, area);
 }
 
+std::optional<Rect> Canvas::WholeArea(const CanvasTree::Node& node, const Rect& localArea) const {
+  Rect area = CanvasTree::BoxAround(node.toCanvas, localArea);
+  if (node.clip) area = area.Intersection(*node.clip);
+  return OnScreen(node, area, Mode() == CanvasMode::World);
+}
+
 std::optional<Rect> Canvas::DrawnArea(const CanvasTree::Node& node, const Rect& localArea) const {
   Rect area = node.Drawn(CanvasTree::BoxAround(node.toCanvas, localArea));
   if (node.drawnClip) area = area.Intersection(*node.drawnClip);
   return OnScreen(node, area);
 }
 
-std::optional<Rect> Canvas::OnScreen(const CanvasTree::Node& node, const Rect& area) const {
+std::optional<Rect> Canvas::OnScreen(const CanvasTree::Node& node, const Rect& area, bool cut) const {
   if (node.appearance.alpha <= 0 || area.IsEmpty()) return std::nullopt;
   const auto inWorld = [&](Vector2 point) { return Object()->TransformPoint({point.x, point.y, node.toCanvas(2, 3)}); };
   const Vector3 outline[] = {inWorld(area.Min()), inWorld({area.XMax(), area.y}), inWorld(area.Max()),
                              inWorld({area.x, area.YMax()})};
   // Seen through cameras, it shows only between their clip planes; in the world, only while a camera that draws to the
   // screen draws it.
+  std::optional<Rect> shown;
   if (Mode() == CanvasMode::World || GetCamera()) {
     const std::optional<CameraSight> sight = SeenThrough(outline);
-    return sight && !sight->visible.IsEmpty() ? std::optional(sight->visible) : std::nullopt;
+    if (sight && !sight->visible.IsEmpty()) shown = sight->visible;
+  } else if (const Rect visible = ScreenBox(outline).Intersection(Viewport()); !visible.IsEmpty()) {
+    shown = visible;
   }
-  const Rect visible = ScreenBox(outline).Intersection(Viewport());
-  return visible.IsEmpty() ? std::nullopt : std::optional(visible);
+  return shown && !cut ? ScreenBox(outline) : shown;
 }
 
 void Canvas::CollectHits(Vector2 screenPoint, std::vector<PointerHit>& hits) {

@@ -117,6 +117,9 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
   /// Brought up to date by the call.
   const CanvasTree& Tree();
   std::optional<Rect> VisibleArea(const CanvasTree::Node& node, const Rect& localArea) const;
+  /// The same, but whole where it runs past the edge of the screen or of the camera's picture that it lies on; on a
+  /// canvas in the world, what a camera shows of it, as there.
+  std::optional<Rect> WholeArea(const CanvasTree::Node& node, const Rect& localArea) const;
   /// The same as it is drawn, which differs while the node or one above it is drawn larger or smaller than it is laid
   /// out, as a panel that pops in is.
   std::optional<Rect> DrawnArea(const CanvasTree::Node& node, const Rect& localArea) const;
@@ -137,8 +140,8 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
   std::optional<CameraSight> SeenThrough(std::span<const Vector3> outline, bool heedWipes = true) const;
   /// The camera through which the outline shows on the screen; none for an overlay.
   Weak<Camera> ShownThrough(std::span<const Vector3> outline) const;
-  /// Where an area of the canvas shows on the screen, if it does.
-  std::optional<Rect> OnScreen(const CanvasTree::Node& node, const Rect& area) const;
+  /// Where an area of the canvas shows on the screen, if it does; unless `cut`, the whole of it once some of it shows.
+  std::optional<Rect> OnScreen(const CanvasTree::Node& node, const Rect& area, bool cut = true) const;
   void PlaceOnScreen(const Rect& viewport, float scale);
   /// From its own space to screen pixels, as it is drawn over all cameras.
   Matrix4 ToScreen() const;

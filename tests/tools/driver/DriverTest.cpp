@@ -194,6 +194,25 @@ TEST_F(DriverTest, TheCameraShowsAllOfAThingOnlyWhenNoneOfItIsOffTheScreenOrTooN
   EXPECT_THAT(Run({"camera shows all of Ball with 400 to spare"}), HasSubstr("too near the screen's edge"));
 }
 
+// A panel on the screen's canvas that runs past an edge of the screen is not all shown, though what the screen shows of
+// it lies within the screen; so too words half past its edge. Room to spare is counted from each edge of the screen.
+TEST_F(DriverTest, TheCameraShowsAllOfAPanelOnlyWhenNoneOfItRunsPastTheScreensEdge) {
+  content.Add("scenes/Edges.yaml", R"yaml(
+    /Canvas:
+      Canvas:
+      /Top: {rect: {anchors: [0.5, 1, 0.5, 1], size: [200, 100], offset: [0, -30]}, Image: }
+      /Left: {rect: {anchors: [0, 0.5, 0, 0.5], size: [200, 100], offset: [80, 0]}, Image: }
+      /Words: {rect: {anchors: [0, 0, 0, 0], size: [200, 60], offset: [0, 200]}, Label: Halfway}
+      /Inside: {rect: {anchors: [1, 0, 1, 0], size: [200, 100], offset: [-108, 58]}, Image: }
+      /Nearer: {rect: {anchors: [1, 0, 1, 0], size: [200, 100], offset: [-107, 300]}, Image: }
+  )yaml");
+  EXPECT_THAT(Run({"open Edges", "camera shows all of Top"}), HasSubstr("part of it is off the screen"));
+  EXPECT_THAT(Run({"camera shows all of Left"}), HasSubstr("part of it is off the screen"));
+  EXPECT_THAT(Run({R"(camera shows all of "Halfway")"}), HasSubstr("part of it is off the screen"));
+  EXPECT_EQ(Run({"camera shows all of Inside with 8 to spare", "camera shows all of Nearer"}), "");
+  EXPECT_THAT(Run({"camera shows all of Nearer with 8 to spare"}), HasSubstr("too near the screen's edge"));
+}
+
 // What lies beyond the far clip plane or nearer than the near one is not drawn, and a ball cut by the far plane is
 // not all shown. A long field below the eye shows only where it reaches into the view before the far plane: looking
 // level from high up, it comes into the lower edge of the picture 52 units off, past this camera's far plane of 50.

@@ -183,7 +183,8 @@ std::vector<Part> PartsOf(const SceneObject& object) {
 
 /// What a target draws on the screen: for a thing in the world, the outline of each of its drawn parts as the camera
 /// projects it, whole, so that parts off the screen show as such, but only what of them lies between the camera's
-/// near and far clip planes, which is all that is drawn; for the interface, a text or a pixel, its area.
+/// near and far clip planes, which is all that is drawn; for the interface, a text or a pixel, its area, and on the
+/// screen's own canvases the whole of it, so that what runs past the edge of the screen shows as such too.
 /// `behind` when a part reaches behind the camera, where it has no place on the screen; `clipped` when some of it
 /// lies nearer than the camera's near clip plane or beyond its far one, and so is not drawn. `seer` is the camera
 /// that shows it, and `shapes` are its parts, for a thing in the world.
@@ -249,7 +250,7 @@ Drawn DrawnBy(const Target::Sighting& seen) {
   if (!object) return {{OutlineOf(seen.area)}};
   if (const Weak<UiRect> rect = object->GetComponent<UiRect>()) {
     // A canvas in the world is drawn among the world's things, and what stands in front of it hides it.
-    Drawn drawn{{OutlineOf(seen.area)}};
+    Drawn drawn{{OutlineOf(seen.Whole())}};
     const Weak<Canvas> canvas = rect->RootCanvas();
     if (canvas && canvas->Mode() == CanvasMode::World) {
       drawn.seer = Target::SeerOf(object, FlatPartOf(*object).box);
@@ -769,7 +770,7 @@ Target::Sighting Inked(const Target& target, const Target::Sighting& seen) {
   const Weak<Label> label = target.IsText() && seen.object ? seen.object->GetComponent<Label>() : nullptr;
   if (!label) return seen;
   const std::optional<Rect> area = Ui::VisibleArea(seen.object, label->InkArea());
-  return area ? Target::Sighting{seen.object, *area} : seen;
+  return area ? Target::Sighting{seen.object, *area, Ui::WholeArea(seen.object, label->InkArea())} : seen;
 }
 
 /// Checks that two things on the screen lie apart, with a gap between what they draw, so that neither covers or
