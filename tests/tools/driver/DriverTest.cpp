@@ -443,6 +443,22 @@ TEST_F(DriverTest, AThingIsWithinAnotherOnlyWhenNoneOfItReachesOut) {
   EXPECT_THAT(Run({"within Panel of One"}), HasSubstr("Panel reaches"));
 }
 
+// Past the edge of the screen a key still sticks out of the panel that holds it, though what the screen shows of both
+// ends at the same edge.
+TEST_F(DriverTest, AThingReachesOutOfAnotherAlsoPastTheScreensEdge) {
+  content.Add("scenes/Ledge.yaml", R"yaml(
+    /Canvas:
+      Canvas:
+      /Panel:
+        rect: {anchors: [0, 0.5, 0, 0.5], size: [300, 100], offset: [100, 0]}
+        Image:
+        /Key: {from: Key, text: Out, at: [-100, 0]}
+  )yaml");
+  EXPECT_THAT(Run({"open Ledge", "within Key of Panel"}), HasSubstr("Key reaches 50 pixels out of Panel"));
+  EXPECT_THAT(Run({"sides of Key within Panel"}), HasSubstr("Key reaches 50 pixels past the side of Panel"));
+  EXPECT_EQ(Run({R"(within "Out" of Panel)"}), "");
+}
+
 // Words lie within their board by all that they draw: an outline that reaches past the board's edge takes them off it,
 // though the box of their letters fits.
 TEST_F(DriverTest, WordsAreDrawnWithinABoardOnlyWithTheirOutline) {

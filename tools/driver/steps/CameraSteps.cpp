@@ -814,14 +814,14 @@ std::string OutOf(const Rect& a, const Rect& b, const Target& inner, const Targe
 }
 
 /// Checks that one thing lies wholly inside another on the screen, as the buttons of a row inside the panel that holds
-/// them, which a row too wide for it leaves at its sides.
+/// them, which a row too wide for it leaves at its sides; also where both run past the edge of the screen.
 const JourneyStep kWithin("within", "TARGET of TARGET", [](Driver& driver, StepWords& words) {
   driver.HoldOutForHudAtRest();
   const Target inner = Target::Read(words);
   words.Expect("of");
   const Target outer = Target::Read(words);
   WaitOutBoth(driver, inner, outer, [&](const Target::Sighting& first, const Target::Sighting& second) -> std::string {
-    return OutOf(first.area, second.area, inner, outer);
+    return OutOf(first.Whole(), second.Whole(), inner, outer);
   });
 });
 
@@ -833,8 +833,8 @@ const JourneyStep kSidesWithin("sides of", "TARGET within TARGET", [](Driver& dr
   words.Expect("within");
   const Target outer = Target::Read(words);
   WaitOutBoth(driver, inner, outer, [&](const Target::Sighting& first, const Target::Sighting& second) -> std::string {
-    const Rect& a = first.area;
-    const Rect& b = second.area;
+    const Rect a = first.Whole();
+    const Rect b = second.Whole();
     // Half a pixel for the rounding of edges that meet.
     const float out = std::max(b.x - a.x, a.XMax() - b.XMax());
     if (out <= 0.5f) return "";
