@@ -13,6 +13,7 @@
 #include "protocol/model/quests/PlxSpawnedItem.h"
 #include "sandbox/ScriptedPlayer.h"
 #include "sandbox/domains/Notifications.h"
+#include "sandbox/domains/quests/Journal.h"
 #include "tests/sandbox/support/SmallWorld.h"
 
 namespace pelluna::sandbox {
@@ -45,14 +46,12 @@ struct EventNoticesTest : testing::Test {
   EventNoticesTest() {
     ada.SignIn("ada", kTestPassword);
     ben.SignIn("ben", kTestPassword);
-    for (const char* name : {"Lantern Night", "Old Fair"}) {
-      const PlxOID quest = IdOf(sandbox, "quests", name);
-      const PlxOID instance = ada.Call<PlxCreateQuestSvc>(quest, PlxOID(), std::nullopt, ada.Pet(), false,
-                                                          PlxCreateQuestSvc::DEFAULT_SORT_TYPE)
-                                  ->playerQuest->oid;
-      ada.Call<PlxAcceptQuestSvc>(instance, quest, PlxOID(), false);
-      ada.Call<PlxStartQuestSvc>(instance, quest, PlxOID(), List<Ref<PlxSpawnedItem>>());
-    }
+    const PlxOID quest = IdOf(sandbox, "quests", "Lantern Night");
+    lanterns = ada.Call<PlxCreateQuestSvc>(quest, PlxOID(), std::nullopt, ada.Pet(), false,
+                                           PlxCreateQuestSvc::DEFAULT_SORT_TYPE)
+                   ->playerQuest->oid;
+    ada.Call<PlxAcceptQuestSvc>(lanterns, quest, PlxOID(), false);
+    ada.Call<PlxStartQuestSvc>(lanterns, quest, PlxOID(), List<Ref<PlxSpawnedItem>>());
   }
 
   static Settings WithEvents(const TemporaryFolder& folder) {
@@ -79,6 +78,7 @@ struct EventNoticesTest : testing::Test {
   TemporaryFolder folder;
   Sandbox sandbox{WithEvents(folder)};
   ScriptedPlayer ada{sandbox}, ben{sandbox};
+  PlxOID lanterns;
 };
 
 TEST_F(EventNoticesTest, WhoTookPartInAnEventHearsAtItsEndThatItIsOver) {
@@ -90,6 +90,26 @@ TEST_F(EventNoticesTest, WhoTookPartInAnEventHearsAtItsEndThatItIsOver) {
   EXPECT_EQ(heard[0]->source, "The lanterns are out.");
   EXPECT_TRUE(Heard(ada, 24).IsEmpty());
   EXPECT_TRUE(Heard(ben, 0).IsEmpty()) << "who never came to it";
+}
+
+// An event whose exchange has ended can be taken no more, and an instance still open at that end fails, so that the
+// client takes its things away.
+TEST_F(EventNoticesTest, AnEventEndsWithItsExchange) {
+  const PlxOID fair = IdOf(sandbox, "quests", "Old Fair");
+  EXPECT_THROW(
+      ada.Call<PlxCreateQuestSvc>(fair, PlxOID(), std::nullopt, ada.Pet(), false, PlxCreateQuestSvc::DEFAULT_SORT_TYPE),
+      Refusal);
+  const auto failedAfter = [&](double hours) {
+    clock.SetUtcNow(clock.UtcNow().AddHours(hours));
+    ada.Call<PlxHeartbeatSvc>();
+    return ada.TakePushes<PlxNotificationNotify>()
+        .Where([](const auto& notice) { return notice->oid == NotificationId(PlxNotificationTypes::QUEST_FAILED); })
+        .Select([](const auto& notice) { return notice->objectID; });
+  };
+  EXPECT_TRUE(failedAfter(5.9).IsEmpty());
+  EXPECT_EQ(failedAfter(0.2), List<PlxOID>{lanterns});
+  EXPECT_EQ(sandbox.Saved().Of<Journal>(ada.Id()).Get(lanterns)->State(), QuestState::FAILED);
+  EXPECT_TRUE(failedAfter(24).IsEmpty());
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ Tree DateRule(const char* comparison, DateTime date, bool satisfied) {
                        {Key::SATISFIED, satisfied ? "true" : "false"}});
 }
 
+/// A timed event whose prizes are exchanged ends with its exchange.
 std::optional<DateTime> EndOf(const QuestType& quest) { return quest.ends ? quest.ends : quest.exchange.ends; }
 
 /// The last moment at which the ends of the quests were looked at. Nothing is due until the clock passes one of them.
@@ -91,7 +92,8 @@ const OnTick kRunOutOfTime([](Sandbox& sandbox) {
   const DateTime now = Clock::UtcNow();
   std::set<PlxOID> ended;
   for (const auto& quest : sandbox.GetCatalogue().All(kQuests)) {
-    if (quest->ends && *quest->ends <= now && (!seen.until || *quest->ends > *seen.until)) ended.insert(quest->oid);
+    const std::optional<DateTime> end = EndOf(*quest);
+    if (end && *end <= now && (!seen.until || *end > *seen.until)) ended.insert(quest->oid);
   }
   seen.until = now;
   if (ended.empty()) return;
@@ -104,7 +106,10 @@ const OnTick kRunOutOfTime([](Sandbox& sandbox) {
 
 bool HasBegun(const QuestType& quest) { return !quest.starts || Clock::UtcNow() >= *quest.starts; }
 
-bool HasEnded(const QuestType& quest) { return quest.ends && Clock::UtcNow() >= *quest.ends; }
+bool HasEnded(const QuestType& quest) {
+  const std::optional<DateTime> end = EndOf(quest);
+  return end && Clock::UtcNow() >= *end;
+}
 
 List<Tree> DateWindow(const QuestType& quest) {
   const std::optional<DateTime> end = EndOf(quest);

@@ -1,7 +1,9 @@
+#include "core/math/Color.h"
 #include "core/system/Files.h"
 #include "engine/platform/Profile.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Picture.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/GraphicEffect.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/Panel.h"
@@ -12,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -138,6 +141,24 @@ const JourneyStep kDrawn("drawn", "TARGET", [](Driver& driver, StepWords& words)
       }
     }
     return target.ToString() + " looks all like what lies around it";
+  });
+});
+
+/// A picture or a text is given that colour, a web colour name such as `lime` or `white`, as a mark that tells a state
+/// by its tint is: the colour that it is drawn with, whatever its own picture's colours.
+const JourneyStep kTinted("tinted", "COLOUR TARGET", [](Driver& driver, StepWords& words) {
+  const std::string name = words.Text();
+  const std::optional<Color> colour = Color::Parse(name);
+  if (!colour) throw JourneyError("{} is no colour", name);
+  const Target target = Target::Read(words);
+  driver.WaitOut([&]() -> std::string {
+    const auto seen = target.Sightings();
+    if (seen.empty()) return target.ToString() + " does not show";
+    const Weak<Graphic> graphic = seen.front().object ? seen.front().object->GetComponent<Graphic>() : nullptr;
+    if (!graphic) return target.ToString() + " is neither a picture nor a text";
+    const Color last = graphic->GetColor();
+    if (Difference(last.ToColor32(), colour->ToColor32()) < kSameColour) return "";
+    return fmt::format("{} is tinted {}, {}, {}", target.ToString(), last.r, last.g, last.b);
   });
 });
 

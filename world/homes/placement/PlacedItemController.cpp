@@ -88,6 +88,9 @@ void PlacedItemController::Describe(Type<PlacedItemController>& type) {
 }
 
 void PlacedItemController::SetLayerRecursive(const Weak<SceneObject>& head, int layer, bool onlyMeshes) {
+  // A zone that only watches for pets stays where taps pass through it, or it would take the taps that walk the pet
+  // up to the item.
+  if (head->GetLayer() == Layer::kIgnoreRays) return;
   if (!onlyMeshes || head->GetComponent<MeshRenderer>()) head->SetLayer(layer);
   for (const auto& child : head->Children()) SetLayerRecursive(child, layer, onlyMeshes);
 }

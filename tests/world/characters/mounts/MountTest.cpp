@@ -205,6 +205,20 @@ TEST_F(MountTest, TheServerGrantsASeatOrTheReservationIsRejected) {
   EXPECT_EQ(server->Sent<PlxReserveObjectSvc>().Count(), sent);
 }
 
+TEST_F(MountTest, ASmallPlacedItemLeavesTheZonesThatWatchForPetsWhereTapsPassThrough) {
+  const auto swing = content.Instantiate(R"({BoxCollider: {size: [1.2, 1, 1]}, PlacedItemController: ,
+    MountPlayer: {waitsAtStart: true}, /Seat: {MountingPoint: }, /Frame: {},
+    /Near: {layer: 2, BoxCollider: {size: [4, 1, 4], trigger: true}, /Mark: {layer: 2}}})");
+  const auto item = MakeItem(41);
+  item->item = WithId<PlxItem>(TemplateId(41));
+  RunFrames(2);
+  swing->GetComponent<PlacedItemController>()->SetPlayerItem(item, nullptr, false);
+  EXPECT_EQ(swing->GetLayer(), Layer::kItems);
+  EXPECT_EQ(swing->FindChild("Frame")->GetLayer(), Layer::kItems);
+  EXPECT_EQ(swing->FindChild("Near")->GetLayer(), Layer::kIgnoreRays);
+  EXPECT_EQ(swing->FindChild("Near")->FindChild("Mark")->GetLayer(), Layer::kIgnoreRays);
+}
+
 TEST_F(MountTest, EachSeatingRemembersTheLayerThatTheItemHasThen) {
   const auto sofa = content.Instantiate(R"({position: [0, 0, 4], BoxCollider: {size: [1.2, 1, 1]},
     PlacedItemController: , MountPlayer: {waitsAtStart: true},
