@@ -101,8 +101,11 @@ const std::vector<Rect>& InterfaceAreas(const Rect& screen) {
   now.clear();
   for (const Weak<Canvas>& canvas : Canvas::AllEnabled()) {
     // The labels' own canvases stand in the world and take no room over it; one inside another that does not stand
-    // alone is walked with the one around it.
-    if (canvas && canvas->Mode() != CanvasMode::World && canvas->OwnsTree()) now.push_back(LookOf(*canvas));
+    // alone is walked with the one around it. A screen that hides the world, as the loading screen does while a place
+    // comes in, is not in the way of the words in it either: kept clear of its pieces, they would come down from there
+    // once it had gone, past the HUD that comes in over the world with it.
+    if (canvas && canvas->Mode() != CanvasMode::World && canvas->OwnsTree() && !canvas->CoversScreen())
+      now.push_back(LookOf(*canvas));
   }
   if (now == looks && screen == lookedAt) return areas;
   areas.clear();

@@ -410,6 +410,22 @@ TEST_F(ClearOfInterfaceTest, ANameFollowsEachChangeOfTheInterfaceAroundIt) {
   Screen::SetSize(1280, 720);
 }
 
+// While a screen hides the world, as the loading screen does while a place comes in, the pieces on it are not in the
+// way of a name that it hides: once it has gone, the name stands at home at once rather than come back from beside one.
+TEST_F(ClearOfInterfaceTest, ANameComesInAtHomeOnceAScreenThatHidTheWorldHasGone) {
+  content.Instantiate("{tag: MainCamera, Camera: {}}");
+  const auto name = NameOverBearerAt({-1, 0, 10});
+  RunSeconds(1);
+  const Vector3 home = name->Position();
+  const auto cover = content.Instantiate(
+      "{from: Kit/Screen, order: 10, Canvas: {hidesScreen: true}, /Tip: {rect: {size: [300, 60]}, Panel: {}, "
+      "Button: {}}}");
+  RunSeconds(1);
+  Destroy(cover);
+  RunFrames(2);
+  EXPECT_EQ(name->Position(), home) << "the first frame that shows the world shows it at home";
+}
+
 // A name that its bearer carries past a button keeps to the button's near edge and then goes to its far one at once,
 // rather than pass under it on the way.
 TEST_F(ClearOfInterfaceTest, ANameCarriedPastAButtonDoesNotPassUnderIt) {
