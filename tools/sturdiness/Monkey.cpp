@@ -953,7 +953,15 @@ std::vector<Rect> TownSquareOnTheMap() {
 
 }  // namespace
 
-Monkey::Monkey(Driver& driver, Options given) : driver(driver), options(std::move(given)), random(options.seed) {
+Monkey::Monkey(Driver& driver, Options given)
+    : driver(driver),
+      options(std::move(given)),
+      random(options.seed),
+      logListener([this](Log::Level level, std::string_view line) {
+        if (level < Log::Level::Warning) return;
+        std::lock_guard lock(loggedMutex);
+        logged.push_back(fmt::format("game logs {}: {}", level == Log::Level::Error ? "error" : "warning", line));
+      }) {
   if (const auto pet = PlayerInstancesController::CurrentPlayerAvatar(); pet && IsUp("HomeRoot"))
     homeSpot = pet->GetPosition();
   driver.OnFrame([this] { Watch(); });
@@ -2049,6 +2057,14 @@ void Monkey::Settle() {
 void Monkey::Note(std::string line) { diary.push_back(fmt::format("{:8.2f} {}", Now(), std::move(line))); }
 
 void Monkey::Watch() {
+  {
+    std::vector<std::string> lines;
+    {
+      std::lock_guard lock(loggedMutex);
+      lines.swap(logged);
+    }
+    for (std::string& line : lines) Note(std::move(line));
+  }
   std::vector<std::string> up;
   for (const Weak<Scene>& scene : Scenes::Loaded()) {
     if (scene) up.push_back(scene->Name().Str());
