@@ -61,6 +61,7 @@
 #include "world/homes/placement/PlacedItemController.h"
 #include "world/homes/property/HomeSettings.h"
 #include "world/homes/property/HomeTheme.h"
+#include "world/homes/property/PropertyGrid.h"
 #include "world/homes/rooms/Door.h"
 #include "world/homes/rooms/DoorController.h"
 #include "world/homes/rooms/Room.h"
@@ -1311,7 +1312,18 @@ bool Monkey::GoIndoors() {
     for (int tap = 0; tap < kTapsOnTheDoor && !RoomOfThePet(); ++tap) {
       bool tapped = false;
       Try([&] {
-        Player::Of(driver).Tap(Target::Path("FrontDoor"));
+        // A pet that stands on the step has the front wall folded away, and the floor of the room before it covers
+        // the door: the child taps that floor.
+        const Weak<HomeTheme> home = TheHome();
+        const Weak<Room> entrance = home ? home->RoomAt(PropertyGrid::kEntrance) : nullptr;
+        const std::vector<Vector2> spots = entrance ? FloorSpots(*entrance) : std::vector<Vector2>();
+        if (CanReach("FrontDoor") || spots.empty()) {
+          Player::Of(driver).Tap(Target::Path("FrontDoor"));
+        } else {
+          Note(fmt::format("  walk into {} by {:.0f},{:.0f}", NameOf(entrance), spots.front().x,
+                           Screen::Size().y - spots.front().y));
+          Player::Of(driver).Tap(PixelAt(spots.front()));
+        }
         tapped = true;
       });
       if (!tapped) return false;
