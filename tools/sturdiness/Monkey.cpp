@@ -61,6 +61,7 @@
 #include "world/homes/placement/PlacedItemController.h"
 #include "world/homes/property/HomeSettings.h"
 #include "world/homes/property/HomeTheme.h"
+#include "world/homes/property/PropertyGrid.h"
 #include "world/homes/rooms/Door.h"
 #include "world/homes/rooms/DoorController.h"
 #include "world/homes/rooms/Room.h"
@@ -953,7 +954,15 @@ std::vector<Rect> TownSquareOnTheMap() {
 
 }  // namespace
 
-Monkey::Monkey(Driver& driver, Options given) : driver(driver), options(std::move(given)), random(options.seed) {
+Monkey::Monkey(Driver& driver, Options given)
+    : driver(driver),
+      options(std::move(given)),
+      random(options.seed),
+      logListener([this](Log::Level level, std::string_view line) {
+        if (level < Log::Level::Warning) return;
+        std::lock_guard lock(loggedMutex);
+        logged.push_back(fmt::format("game logs {}: {}", level == Log::Level::Error ? "error" : "warning", line));
+      }) {
   if (const auto pet = PlayerInstancesController::CurrentPlayerAvatar(); pet && IsUp("HomeRoot"))
     homeSpot = pet->GetPosition();
   driver.OnFrame([this] { Watch(); });
@@ -1303,7 +1312,18 @@ bool Monkey::GoIndoors() {
     for (int tap = 0; tap < kTapsOnTheDoor && !RoomOfThePet(); ++tap) {
       bool tapped = false;
       Try([&] {
-        Player::Of(driver).Tap(Target::Path("FrontDoor"));
+        // A pet that stands on the step has the front wall folded away, and the floor of the room before it covers
+        // the door: the child taps that floor.
+        const Weak<HomeTheme> home = TheHome();
+        const Weak<Room> entrance = home ? home->RoomAt(PropertyGrid::kEntrance) : nullptr;
+        const std::vector<Vector2> spots = entrance ? FloorSpots(*entrance) : std::vector<Vector2>();
+        if (CanReach("FrontDoor") || spots.empty()) {
+          Player::Of(driver).Tap(Target::Path("FrontDoor"));
+        } else {
+          Note(fmt::format("  walk into {} by {:.0f},{:.0f}", NameOf(entrance), spots.front().x,
+                           Screen::Size().y - spots.front().y));
+          Player::Of(driver).Tap(PixelAt(spots.front()));
+        }
         tapped = true;
       });
       if (!tapped) return false;
@@ -2049,6 +2069,14 @@ void Monkey::Settle() {
 void Monkey::Note(std::string line) { diary.push_back(fmt::format("{:8.2f} {}", Now(), std::move(line))); }
 
 void Monkey::Watch() {
+  {
+    std::vector<std::string> lines;
+    {
+      std::lock_guard lock(loggedMutex);
+      lines.swap(logged);
+    }
+    for (std::string& line : lines) Note(std::move(line));
+  }
   std::vector<std::string> up;
   for (const Weak<Scene>& scene : Scenes::Loaded()) {
     if (scene) up.push_back(scene->Name().Str());

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/diagnostics/Log.h"
 #include "core/math/Random.h"
 #include "core/object/Ref.h"
 #include "protocol/model/PlxOID.h"
@@ -60,7 +62,8 @@ class Monkey {
   /// with neither the coins nor food to sell. Gives whether the errand got to its end.
   bool Serve(std::string_view wanted);
 
-  /// What the monkey did, one line each, for finding a fault again.
+  /// What the monkey did, one line each, for finding a fault again, with the warnings and errors that the game logged
+  /// meanwhile.
   const std::vector<std::string>& Diary() const { return diary; }
   /// Adds a line to the diary at the simulated time, such as what the sandbox did meanwhile.
   void Note(std::string line);
@@ -181,6 +184,10 @@ class Monkey {
   /// The tables that stood in the home when the monkey first saw it, which its errand leaves where they are.
   std::optional<std::vector<PlxOID>> startingTables;
   bool mishapsOn = true;
+  /// Warnings and errors that the game logged since the last frame, from whatever thread, for the diary.
+  std::mutex loggedMutex;
+  std::vector<std::string> logged;
+  Log::Listener logListener;
 };
 
 }  // namespace pelluna

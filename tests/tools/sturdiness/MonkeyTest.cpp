@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <thread>
 
 #include "client/account/guidance/DestinationController.h"
 #include "client/services/items/DockServices.h"
@@ -804,6 +805,24 @@ TEST(MonkeyTest, AnswersAMessageOverTheLoginScreen) {
   EXPECT_EQ(LinesWith(monkey.Diary(), "answer the message over the login"), 1) << Text::Join("\n", monkey.Diary());
   EXPECT_LT(Clock::Monotonic().TotalSeconds() - began, Monkey::kLongestLoadingSeconds)
       << Text::Join("\n", monkey.Diary());
+  driver.Finish();
+}
+
+// What the game logs as a warning or an error goes in the diary at the simulated time it came, also from another
+// thread, so that each can be followed to what the monkey did before; what it logs for information does not.
+TEST(MonkeyTest, KeepsTheWarningsAndErrorsThatTheGameLogsInItsDiary) {
+  Driver driver({.name = "monkey-logs"});
+  for (const char* step : {"patience 30", "start as ada"}) JourneyStep::Run(driver, step);
+  Monkey monkey(driver, {.secondsBetweenMishaps = 1e6f});
+  Log::Info("a quiet remark");
+  Log::Warning("a word of warning");
+  std::thread([] { Log::Error("a fault on {}", "another thread"); }).join();
+  JourneyStep::Run(driver, "advance 1");
+
+  const std::vector<std::string>& diary = monkey.Diary();
+  EXPECT_EQ(LinesWith(diary, "game logs warning: a word of warning"), 1) << Text::Join("\n", diary);
+  EXPECT_EQ(LinesWith(diary, "game logs error: a fault on another thread"), 1) << Text::Join("\n", diary);
+  EXPECT_EQ(LinesWith(diary, "a quiet remark"), 0) << Text::Join("\n", diary);
   driver.Finish();
 }
 
