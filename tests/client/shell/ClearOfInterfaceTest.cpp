@@ -794,6 +794,50 @@ TEST_F(ClearOfInterfaceTest, ANameBehindSceneryHidesRatherThanSlideOverIt) {
   EXPECT_TRUE(shows()) << "in the shop";
 }
 
+// A name that a panel pushes down behind a character who stands nearer hides rather than lie over her face. It stays
+// where she covers only an end of it, where she stands further off than its bearer, and where she is its bearer.
+TEST_F(ClearOfInterfaceTest, ANameSlidBehindANearerCharacterHides) {
+  const auto camera = content.Instantiate("{tag: MainCamera, Camera: {}}")->GetComponent<Camera>();
+  const auto bearer = content.Instantiate("{position: [0, 0, 10], /Head: {position: [0, 1, 0], model: {sphere: 2}}}");
+  const auto name = content.Instantiate("{from: Kit/NameLabel, text: Crumbles, position: [0, 2.6, 0]}", bearer);
+  const auto shows = [&] {
+    RunSeconds(1);
+    return name->GetComponent<Canvas>()->IsActiveAndEnabled();
+  };
+  Add("{rect: {at: Top, size: [1280, 220], margin: 0}, Panel: {}, Button: {}}");
+  ASSERT_TRUE(shows()) << "slid down with no one before it";
+  const Rect slid = ShownOnScreen(name);
+  ASSERT_LT(slid.YMax(), 500);
+  // A character's tap area across the words from `from` to `to` of their width, and above and below them, so far from
+  // the camera; one of the bearer's own is its child.
+  const auto character = [&](float from, float to, float distance, bool bearers) {
+    const Vector3 low = camera->ScreenPointToRay({slid.x + from * slid.width, slid.y - slid.height}).GetPoint(distance);
+    const Vector3 high =
+        camera->ScreenPointToRay({slid.x + to * slid.width, slid.YMax() + slid.height}).GetPoint(distance);
+    const Vector3 at = (low + high) * 0.5f - (bearers ? bearer->Position() : Vector3());
+    return content.Instantiate(
+        fmt::format("{{layer: NPC, position: [{}, {}, {}], BoxCollider: {{size: [{}, {}, 0.5], trigger: true}}}}", at.x,
+                    at.y, at.z, high.x - low.x, high.y - low.y),
+        bearers ? bearer : nullptr);
+  };
+  const struct {
+    const char* where;
+    float from, to, distance;
+    bool bearers, shows;
+  } cases[] = {
+      {"before the whole of it", -0.5f, 1.5f, 5, false, false},
+      {"before its left end", -0.5f, 0.4f, 5, false, true},
+      {"further off than its bearer", -0.5f, 1.5f, 20, false, true},
+      {"its bearer", -0.5f, 1.5f, 5, true, true},
+  };
+  for (const auto& each : cases) {
+    const auto standing = character(each.from, each.to, each.distance, each.bearers);
+    EXPECT_EQ(shows(), each.shows) << each.where;
+    Destroy(standing);
+    EXPECT_TRUE(shows()) << "once she has gone from " << each.where;
+  }
+}
+
 // Of the screen's pixels within `area`, counted from the bottom as the screen's points are, those that differ from
 // the green of the ground below.
 int NotGroundWithin(const Rect& area) {
