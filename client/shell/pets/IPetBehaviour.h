@@ -68,7 +68,7 @@ class IPetBehaviour {
   /// Leaves a seat first. Resolves once the pet has set out, not when it arrives.
   virtual Promise<> Move(Vector3 position) = 0;
   /// Raised when a walk ends: where it was going, where the way ran out short of that, or at once when no walk could
-  /// begin, as for a pet off the walkable ground.
+  /// begin, as for a pet off the walkable ground. Not for a walk that a seat takes over: the pet then slides onto it.
   virtual Event<>& WalkEnded() = 0;
   /// Chooses between walking and running, for an agent that has just been sent to `position`.
   virtual void Animate(Vector3 position, const Weak<NavAgent>& navAgent) = 0;

@@ -183,7 +183,8 @@ Routine PetController::MonitorMovement(Weak<NavAgent> navAgent) {
   const bool arrived = IsMoving() && navAgent && navAgent->IsEnabled() && navAgent->RemainingDistance() <= 0;
   if (!disableAI && IsMoving()) Idle();
   ShowSpeed(0);
-  WalkEnded().Raise();
+  // A pet that a seat took on its way is not done: it arrives by its slide onto the seat.
+  if (IsOnMeshState()) WalkEnded().Raise();
   // One that walked up to a seat sits down there, whoever sits beside it.
   if (!arrived || CurrentTarget()) co_return;
   // The walk may have ended inside another player's pet. This monitor is done, so a step aside needs one of its own.

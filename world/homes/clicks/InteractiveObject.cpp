@@ -1,5 +1,6 @@
 #include "world/homes/clicks/InteractiveObject.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "client/shell/hud/GUIStackController.h"
@@ -9,6 +10,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/pointer/PointerEvent.h"
+#include "protocol/model/WirePairs.h"
+#include "world/characters/mounts/MountPlayer.h"
 #include "world/homes/placement/PlacedItemController.h"
 
 namespace pelluna {
@@ -124,10 +127,21 @@ void InteractiveObject::FollowWalk(const Weak<IPetBehaviour>& pet) {
 // visit: else the pet stood there with the HUD hidden, and only a tap on the ground would bring it back.
 void InteractiveObject::OnWalkEnded() {
   if (!isTarget || !walker) return;
-  // One that sits down arrives by its slide onto the seat, and one on its way to a seat sits down where it stopped.
-  if (!walker->IsOnMeshState() || walker->CurrentTarget()) return;
+  // One that stopped against the object with the seat that it heads for sits down there once the seat is its own.
+  if (TouchesItsSeat()) return;
   TestCollider();
   if (isTarget) CancelInteraction();
+}
+
+bool InteractiveObject::TouchesItsSeat() const {
+  const Ref<PlxOIDIntPair> target = walker->CurrentTarget();
+  if (!target) return false;
+  const Weak<SceneObject> seat = MountPlayer::TargetByOID(target->a, target->b.value_or(0));
+  const auto mount = seat ? seat->FindInParents<IMountPlayer>() : nullptr;
+  const auto body = walker.As<Component>()->GetComponent<Collider>();
+  if (!mount || !body) return false;
+  const auto zones = mount->GetComponents<Collider>();
+  return std::ranges::any_of(zones, [&](const Weak<Collider>& zone) { return Overlap(zone, body); });
 }
 
 void InteractiveObject::HideInterface() {

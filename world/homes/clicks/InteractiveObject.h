@@ -52,6 +52,8 @@ class InteractiveObject : public SetTarget, public ContactHandler {
   /// Listens for the end of the walk of `pet`, and of no other.
   void FollowWalk(const Weak<IPetBehaviour>& pet);
   void OnWalkEnded();
+  /// Whether the walker stands against the object with the seat that it heads for.
+  bool TouchesItsSeat() const;
 
   Weak<SceneObject> restingPlace;
   Weak<SceneObject> exitPlace;
