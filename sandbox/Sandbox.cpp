@@ -88,7 +88,7 @@ const int64_t Sandbox::kLanguageKeyId = PlxOID(4, 19, 0, 8452423).ToLong();
 
 Sandbox::Sandbox(Settings chosen)
     : settings(std::move(chosen)),
-      catalogue(settings.worldFolders, ReadManifest(settings.deliveredFolder)),
+      catalogue(settings.worldFolders, ReadManifest(settings.deliveredFolder), settings.worldDateShift),
       saved(DataFile(settings, "world.sqlite")),
       key(LoadOrMakeKey(DataFile(settings, "key.pem"))),
       assets(settings.deliveredFolder, settings.assetPort),

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/crypto/PasswordHash.h"
+#include "core/time/TimeSpan.h"
 
 namespace pelluna::sandbox {
 
@@ -23,6 +24,10 @@ struct Settings {
   /// Given to demo players as they are made. Without one, none is made.
   std::string demoPassword;
   int passwordIterations = PasswordHash::kDefaultIterations;
+
+  /// Moves every date that the world's files give on by this much. The files are dated for the journeys' clock, which
+  /// starts at noon UTC on 1 June 2024; a sandbox that runs on the real clock moves them on to today.
+  TimeSpan worldDateShift;
 };
 
 }  // namespace pelluna::sandbox

@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "core/system/Files.h"
+#include "core/time/Clock.h"
 #include "sandbox/Sandbox.h"
 
 int main(int argc, char** argv) try {
@@ -26,6 +27,12 @@ int main(int argc, char** argv) try {
                   "For demo players that do not exist yet; without it none is made")
       ->envname("PELLUNA_DEMO_PASSWORD");
   CLI11_PARSE(command, argc, argv);
+
+  // The world's files are dated for the journeys' clock, which starts on 1 June 2024. Moved on by whole days to
+  // today, the season and the timed events are as far on when this sandbox starts as a journey finds them, and an
+  // hour of the day stays that hour.
+  const TimeSpan sinceTheWorldsDay = Clock::UtcNow().Date() - DateTime(2024, 6, 1);
+  if (sinceTheWorldsDay > TimeSpan()) settings.worldDateShift = TimeSpan::FromDays(sinceTheWorldsDay.Days());
 
   static volatile std::sig_atomic_t stopping = 0;
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopping = 1; });

@@ -48,8 +48,8 @@ const char* AssetKindOf(std::string_view manifestKind) {
 
 }  // namespace
 
-Catalogue::Catalogue(const std::vector<std::string>& folders, std::shared_ptr<const Json> manifest)
-    : manifest(std::move(manifest)) {
+Catalogue::Catalogue(const std::vector<std::string>& folders, std::shared_ptr<const Json> manifest, TimeSpan dateShift)
+    : manifest(std::move(manifest)), dateShift(dateShift) {
   for (const std::string& folder : folders) {
     if (!Files::IsFolder(folder)) throw IoError("There is no world in {}", folder);
     for (const std::string& path : Files::FilesBelow(folder)) {

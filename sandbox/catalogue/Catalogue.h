@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/time/TimeSpan.h"
 #include "protocol/model/PlxOID.h"
 #include "sandbox/catalogue/Section.h"
 
@@ -21,7 +22,10 @@ namespace pelluna::sandbox {
 class Catalogue {
  public:
   /// `manifest` is the content builder's. Throws FormatError, naming the file and the entry.
-  Catalogue(const std::vector<std::string>& folders, std::shared_ptr<const Json> manifest);
+  /// `dateShift` moves on every date that an entry gives (`Entry::Date`).
+  Catalogue(const std::vector<std::string>& folders, std::shared_ptr<const Json> manifest, TimeSpan dateShift = {});
+
+  TimeSpan DateShift() const { return dateShift; }
 
   /// In the order of the files' paths, and within a file as written.
   template <class Record>
@@ -72,6 +76,7 @@ class Catalogue {
   List<Ref<PlxZqObject>> RecordsOf(const SectionBase& section);
 
   std::shared_ptr<const Json> manifest;
+  TimeSpan dateShift;
   /// Shared with other catalogues of the same files.
   std::vector<std::shared_ptr<const Json>> files;
   std::deque<Slot> slots;

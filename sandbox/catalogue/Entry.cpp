@@ -29,6 +29,8 @@ List<String> Entry::Texts() const {
   return texts;
 }
 
+DateTime Entry::Date() const { return DateTime::Parse(Text().View()) + catalogue->DateShift(); }
+
 Ref<PlxPosition> Entry::Position() const {
   const auto axis = [&](int index) { return static_cast<int>(std::lround((*value)[index].AsDouble() * 100)); };
   return New<PlxPosition>(axis(0), axis(1), axis(2));

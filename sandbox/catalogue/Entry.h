@@ -10,6 +10,7 @@
 #include "core/diagnostics/Error.h"
 #include "core/object/Ref.h"
 #include "core/text/String.h"
+#include "core/time/DateTime.h"
 
 namespace pelluna {
 
@@ -50,6 +51,8 @@ class Entry {
     if (!parsed) throw FormatError("'{}' is no value of '{}'", Text(), name);
     return *parsed;
   }
+  /// Reads a date and time, "2024-06-01 12:00", moved on by the catalogue's shift.
+  DateTime Date() const;
   /// Reads `[x, y, z]` in engine units.
   Ref<PlxPosition> Position() const;
 

@@ -119,5 +119,31 @@ TEST_F(QuestWindowsTest, AChallengeStillOpenAtItsEndFailsWithItsSteps) {
   EXPECT_EQ(RefusalOfTaking("Quick Dash"), PlxUserAC::NO_AVAILABLE_QUEST);
 }
 
+// A sandbox on the real clock moves its world's dates on to its own day: a month later, the challenge and the week
+// to come stand as they do on the journeys' day, and end and open when they would have then.
+TEST(WorldDatesTest, MovedOnByTheSandboxsShiftTheQuestsStandAsOnTheWorldsOwnDay) {
+  ManualClock clock{DateTime(2024, 7, 2, 12)};
+  Settings settings = SmallWorld();
+  settings.worldDateShift = TimeSpan::FromDays(31);
+  Sandbox sandbox{settings};
+  ScriptedPlayer ada{sandbox};
+  ada.SignIn("ada", kTestPassword);
+  const auto offered = [&](std::string_view name, bool withLocked) {
+    return ada.Call<PlxGetCmsMissionsSvc>(String(), List<String>{String(name)}, withLocked)
+        ->missions.Find([&](const auto& quest) { return quest->oid == IdOf(sandbox, "quests", name); });
+  };
+
+  ASSERT_TRUE(offered("Quick Dash", false));
+  const auto later = offered("Later Week", true);
+  ASSERT_TRUE(later);
+  EXPECT_TRUE(later->locked);
+
+  clock.Advance(TimeSpan::FromMinutes(2));
+  sandbox.Poll();
+  EXPECT_FALSE(offered("Quick Dash", true));
+  clock.Advance(TimeSpan::FromHours(24));
+  EXPECT_FALSE(offered("Later Week", true)->locked);
+}
+
 }  // namespace
 }  // namespace pelluna::sandbox

@@ -40,7 +40,7 @@ ExchangeTerms ReadExchange(const Entry& entry) {
     terms.claims.Add(claim);
   }
   terms.tally = kItems.Id(entry["tally"]);
-  if (const Entry ends = entry["ends"]) terms.ends = DateTime::Parse(ends.Text().View());
+  if (const Entry ends = entry["ends"]) terms.ends = ends.Date();
   return terms;
 }
 

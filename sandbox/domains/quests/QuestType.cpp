@@ -94,8 +94,8 @@ const Section<QuestType> kQuests("quests", PlxZqObjectTypes::QUEST, [](const Ent
   quest.awards = ReadAwards(entry["awards"]);
   quest.eventAwards = ReadEventAwards(entry["events"]);
   quest.after = kQuests.Ids(entry["after"]);
-  if (const Entry starts = entry["starts"]) quest.starts = DateTime::Parse(starts.Text().View());
-  if (const Entry ends = entry["ends"]) quest.ends = DateTime::Parse(ends.Text().View());
+  if (const Entry starts = entry["starts"]) quest.starts = starts.Date();
+  if (const Entry ends = entry["ends"]) quest.ends = ends.Date();
   if (quest.starts && quest.ends && *quest.ends <= *quest.starts) throw FormatError("a quest ends after it starts");
   quest.repeats = quest.game || quest.isParty ? Repeats::Always : ReadRepeats(entry["repeats"]);
   quest.holds = kCategories.Id(entry["holds"]);
