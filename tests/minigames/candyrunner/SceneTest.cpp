@@ -236,7 +236,7 @@ TEST_F(CandyScene, TheCountersShowNoDistanceLeftOfTheStartAndTheScoreWithItsWort
   RunFrames(1);
   EXPECT_EQ(text("Hud/Bar/Distance/Text"), "Dist: 0 m");
   EXPECT_EQ(text("Hud/Bar/Score/Text"), "Score: 250");
-  EXPECT_EQ(text("Hud/Bar/Cash/Text"), "25");
+  EXPECT_EQ(text("Hud/Cash/Text"), "25");
   game->Run().hero.x = 41.9f;
   RunFrames(1);
   EXPECT_EQ(text("Hud/Bar/Distance/Text"), "Dist: 41 m");
