@@ -18,14 +18,6 @@ constexpr const char* kClaimSet = "Event.Do.Claim";
 constexpr const char* kRedeemed = "Exchange.Redeemed.{}";
 constexpr const char* kTallyDay = "Exchange.TallyDay";
 
-Tree Node(std::string_view hierarchy, Map<String, String> values = Map<String, String>::Create()) {
-  const auto node = New<PlxRuleProperty>();
-  node->components = Text::Split(hierarchy, '.');
-  node->properties = values;
-  node->childrenGroup = Map<String, List<Tree>>::Create();
-  return node;
-}
-
 int Today() { return (Clock::UtcNow().Date() - DateTime(2000, 1, 1)).Days(); }
 
 }  // namespace
@@ -47,11 +39,11 @@ ExchangeTerms ReadExchange(const Entry& entry) {
 List<Tree> ExchangeMaps(Catalogue& catalogue, const QuestType& quest) {
   auto maps = List<Tree>::Create();
   for (const ExchangeClaim& claim : quest.exchange.claims) {
-    const Tree rule = Node("Rule", {{Key::EXPRESSION, kClaimSet}, {Key::COUNT, "1"}});
+    const Tree rule = RuleNode("Rule", {{Key::EXPRESSION, kClaimSet}, {Key::COUNT, "1"}});
     const Tree map = AwardRuleMap(catalogue, maps.Count(), {rule}, claim.prizes);
-    const Tree price = Node("Award", {{Key::COUNT, std::to_string(-claim.count)},
-                                      {Key::TEMPLATE_IDS, fmt::format("[{}]", claim.price.ToLong())},
-                                      {Key::TEMPLATE_EXRESSION, catalogue.NameOf(claim.price)}});
+    const Tree price = RuleNode("Award", {{Key::COUNT, std::to_string(-claim.count)},
+                                          {Key::TEMPLATE_IDS, fmt::format("[{}]", claim.price.ToLong())},
+                                          {Key::TEMPLATE_EXRESSION, catalogue.NameOf(claim.price)}});
     map->childrenGroup[Key::AWARD_SETS].First()->childrenGroup[Key::AWARDS].Insert(0, price);
     maps.Add(map);
   }

@@ -39,50 +39,36 @@ const Section<ItemRules> kItemRules("itemRules", PlxZqObjectTypes::RULE_SET, [](
   }
 });
 
-Tree Node(std::string_view hierarchy, Map<String, String> values = Map<String, String>::Create()) {
-  const auto node = New<PlxRuleProperty>();
-  node->components = Text::Split(hierarchy, '.');
-  node->properties = values;
-  node->childrenGroup = Map<String, List<Tree>>::Create();
-  return node;
-}
-
-Tree NodeAbove(std::string_view hierarchy, const char* group, List<Tree> children) {
-  const Tree node = Node(hierarchy);
-  node->childrenGroup[group] = children ? children : List<Tree>::Create();
-  return node;
-}
-
 String ListOf(PlxOID id) { return fmt::format("[{}]", id.ToLong()); }
 
 Tree AwardNode(Catalogue& catalogue, const Award& award) {
   const auto stat = catalogue.Find(kStats, award.what);
   std::string expression((stat ? stat->expression : catalogue.NameOf(award.what)).View());
   for (const String& attribute : award.attributes) expression += fmt::format("@Attribute:{}", attribute);
-  return Node("Award", {{Key::COUNT, std::to_string(award.count)},
-                        {Key::TEMPLATE_IDS, ListOf(award.what)},
-                        {Key::TEMPLATE_EXRESSION, expression}});
+  return RuleNode("Award", {{Key::COUNT, std::to_string(award.count)},
+                            {Key::TEMPLATE_IDS, ListOf(award.what)},
+                            {Key::TEMPLATE_EXRESSION, expression}});
 }
 
 Tree GoalNode(const Goal& goal, int64_t progress) {
-  const Tree rule = Node("Rule", {{Key::EXPRESSION, goal.expression},
-                                  {Key::IDS, ListOf(goal.object)},
-                                  {Key::OPERATOR, ">="},
-                                  {Key::COUNT, std::to_string(goal.count)},
-                                  {Key::CURRENT_COUNT, std::to_string(progress)},
-                                  {Key::SATISFIED, progress >= goal.count ? "true" : "false"}});
+  const Tree rule = RuleNode("Rule", {{Key::EXPRESSION, goal.expression},
+                                      {Key::IDS, ListOf(goal.object)},
+                                      {Key::OPERATOR, ">="},
+                                      {Key::COUNT, std::to_string(goal.count)},
+                                      {Key::CURRENT_COUNT, std::to_string(progress)},
+                                      {Key::SATISFIED, progress >= goal.count ? "true" : "false"}});
   if (goal.kind == Goal::Kind::Item) rule->properties[Key::TEMPLATE_IDS] = ListOf(goal.object);
   return rule;
 }
 
 Tree AwardSetNode(Catalogue& catalogue, const List<Award>& awards) {
-  return NodeAbove("AwardSet", Key::AWARDS,
-                   awards.Select([&](const Award& award) { return AwardNode(catalogue, award); }));
+  return RuleNodeAbove("AwardSet", Key::AWARDS,
+                       awards.Select([&](const Award& award) { return AwardNode(catalogue, award); }));
 }
 
 /// Pairs conditions with what meeting them gives.
 Tree MapNode(Catalogue& catalogue, int order, List<Tree> rules, const List<Award>& awards) {
-  const Tree map = NodeAbove(Key::AWARD_RULE_MAP, Key::RULE_SETS, {NodeAbove("RuleSet", Key::RULES, rules)});
+  const Tree map = RuleNodeAbove(Key::AWARD_RULE_MAP, Key::RULE_SETS, {RuleNodeAbove("RuleSet", Key::RULES, rules)});
   map->properties[Key::EVALUATION_ORDER] = std::to_string(order);
   if (!awards.IsEmpty()) map->childrenGroup[Key::AWARD_SETS] = {AwardSetNode(catalogue, awards)};
   return map;
@@ -91,7 +77,8 @@ Tree MapNode(Catalogue& catalogue, int order, List<Tree> rules, const List<Award
 List<Tree> EventMaps(Catalogue& catalogue, const EventAwards& eventAwards) {
   auto maps = List<Tree>::Create();
   for (const auto& [event, awards] : eventAwards)
-    maps.Add(MapNode(catalogue, maps.Count(), {Node("Rule", {{Key::EXPRESSION, event}, {Key::COUNT, "1"}})}, awards));
+    maps.Add(
+        MapNode(catalogue, maps.Count(), {RuleNode("Rule", {{Key::EXPRESSION, event}, {Key::COUNT, "1"}})}, awards));
   return maps;
 }
 
@@ -117,12 +104,12 @@ List<Tree> GatheringMaps(const QuestType& quest, const List<String>& expressions
        {std::pair{"Character.Player.Participant", quest.maxPlayers}, std::pair{"Timeout.GroupReady", quest.gatherTime},
         std::pair{"Min.Participant.Play", quest.minPlayers}}) {
     if (!IsAskedFor(expression, expressions)) continue;
-    limits.Add(Node(
+    limits.Add(RuleNode(
         "Award",
         {{Key::COUNT, std::to_string(amount)}, {Key::TEMPLATE_IDS, "[0]"}, {Key::TEMPLATE_EXRESSION, expression}}));
   }
-  const Tree map = NodeAbove(Key::AWARD_RULE_MAP, Key::RULE_SETS, {NodeAbove("RuleSet", Key::RULES, {})});
-  map->childrenGroup[Key::AWARD_SETS] = {NodeAbove("AwardSet", Key::AWARDS, limits)};
+  const Tree map = RuleNodeAbove(Key::AWARD_RULE_MAP, Key::RULE_SETS, {RuleNodeAbove("RuleSet", Key::RULES, {})});
+  map->childrenGroup[Key::AWARD_SETS] = {RuleNodeAbove("AwardSet", Key::AWARDS, limits)};
   return {map};
 }
 
@@ -140,7 +127,7 @@ Tree QuestTree(Catalogue& catalogue, const QuestType& quest, const Journal& jour
   // A score award has a set for each level, whose condition carries the level's score.
   for (const ScoreLevel& level : quest.scoreLevels) {
     maps.Add(MapNode(catalogue, kCompletionOrder,
-                     {Node("Rule", {{Key::EXPRESSION, "Level"}, {Key::COUNT, std::to_string(level.score)}})},
+                     {RuleNode("Rule", {{Key::EXPRESSION, "Level"}, {Key::COUNT, std::to_string(level.score)}})},
                      level.awards));
   }
   // A daily award has a set for each day of its row.
@@ -151,11 +138,11 @@ Tree QuestTree(Catalogue& catalogue, const QuestType& quest, const Journal& jour
   // A quest with a price may be finished by paying. The rule is told to those who ask for it by name.
   if (quest.epoints > 0 && !expressions.IsEmpty() && IsAskedFor(kPurchaseRule, expressions)) {
     const Tree purchase =
-        Node("Rule", {{Key::EXPRESSION, kPurchaseRule}, {Key::IDS, ListOf(quest.oid)}, {Key::COUNT, "0"}});
+        RuleNode("Rule", {{Key::EXPRESSION, kPurchaseRule}, {Key::IDS, ListOf(quest.oid)}, {Key::COUNT, "0"}});
     maps.Add(MapNode(catalogue, kPurchaseOrder, {purchase}, {}));
   }
   maps.AddRange(ExchangeMaps(catalogue, quest));
-  const Tree root = NodeAbove(quest.hierarchy, Key::MAPS, maps);
+  const Tree root = RuleNodeAbove(quest.hierarchy, Key::MAPS, maps);
   List<Tree> unlocks = DateWindow(quest);
   if (!unlocks) unlocks = List<Tree>::Create();
   unlocks.AddRange(GatheringMaps(quest, expressions));
@@ -174,7 +161,8 @@ Tree TreeOf(Call& call, PlxOID templateId, const Ref<Attempt>& attempt, const Li
     return tree;
   }
   const auto rules = RulesOfItem(catalogue, templateId);
-  return NodeAbove(catalogue.NameOf(templateId), Key::MAPS, rules ? EventMaps(catalogue, rules->eventAwards) : nullptr);
+  return RuleNodeAbove(catalogue.NameOf(templateId), Key::MAPS,
+                       rules ? EventMaps(catalogue, rules->eventAwards) : nullptr);
 }
 
 /// The quest items of an instance, or the statistics of a game's parent.
@@ -218,8 +206,9 @@ List<Tree> ChoicesOf(Call& call, PlxOID instance) {
   if (!rules || rules->choices.IsEmpty()) return nullptr;
   List<Tree> choices = List<Tree>::Create();
   for (const Award& choice : rules->choices) {
-    choices.Add(Node(call.GetCatalogue().NameOf(choice.what), {{Key::TEMPLATE_ID, std::to_string(choice.what.ToLong())},
-                                                               {Key::COUNT, std::to_string(choice.count)}}));
+    choices.Add(RuleNode(
+        call.GetCatalogue().NameOf(choice.what),
+        {{Key::TEMPLATE_ID, std::to_string(choice.what.ToLong())}, {Key::COUNT, std::to_string(choice.count)}}));
     choices.Last()->ID = choice.what;
     choices.Last()->parentID = instance;
   }
@@ -228,15 +217,15 @@ List<Tree> ChoicesOf(Call& call, PlxOID instance) {
 
 const Handler<PlxGetRuleInstanceDataSvc> kGetData([](Call& call, auto& request, auto& answer) {
   if (const auto choices = ChoicesOf(call, request.instanceID)) {
-    answer.property = NodeAbove("Instance", Key::REGISTERED, choices);
+    answer.property = RuleNodeAbove("Instance", Key::REGISTERED, choices);
     return;
   }
   List<Tree> committed;
   for (const auto& object : ObjectsOf(call, request.instanceID)) {
     const String name = call.GetCatalogue().NameOf(object->objectId);
     if (!IsAskedFor(name, request.expressions)) continue;
-    committed.Add(Node(name, {{Key::TEMPLATE_ID, std::to_string(object->objectId.ToLong())},
-                              {Key::COUNT, std::to_string(object->quantity)}}));
+    committed.Add(RuleNode(name, {{Key::TEMPLATE_ID, std::to_string(object->objectId.ToLong())},
+                                  {Key::COUNT, std::to_string(object->quantity)}}));
     committed.Last()->ID = object->oid;
     committed.Last()->parentID = request.instanceID;
   }
@@ -249,15 +238,15 @@ const Handler<PlxGetRuleInstanceDataSvc> kGetData([](Call& call, auto& request, 
   const PlxOID quest = match ? match->quest : attempt ? attempt->record->questID : asked ? asked->oid : PlxOID();
   const auto seed = match ? std::optional(match->seed) : attempt ? FixedSeedOf(call.sandbox, quest) : std::nullopt;
   if (seed && IsAskedFor("Game.Seed", request.expressions)) {
-    committed.Add(
-        Node("Game.Seed", {{Key::TEMPLATE_ID, std::to_string(quest.ToLong())}, {Key::COUNT, std::to_string(*seed)}}));
+    committed.Add(RuleNode("Game.Seed",
+                           {{Key::TEMPLATE_ID, std::to_string(quest.ToLong())}, {Key::COUNT, std::to_string(*seed)}}));
     committed.Last()->ID = committed.Last()->parentID = request.instanceID;
   }
   // A shared game takes no more players once it has started: one who has left it cannot come back.
   if (match && !PartyOf(call.sandbox, request.instanceID) && request.expressions.Contains("TooLateToJoin")) {
     const bool tooLate = match->started && !match->players.Contains(call.player);
-    committed.Add(Node("TooLateToJoin",
-                       {{Key::TEMPLATE_ID, std::to_string(match->quest.ToLong())}, {Key::COUNT, tooLate ? "1" : "0"}}));
+    committed.Add(RuleNode("TooLateToJoin", {{Key::TEMPLATE_ID, std::to_string(match->quest.ToLong())},
+                                             {Key::COUNT, tooLate ? "1" : "0"}}));
     committed.Last()->ID = committed.Last()->parentID = request.instanceID;
   }
   // A group game that allows only so many plays a day says whether the player has had them.
@@ -265,18 +254,18 @@ const Handler<PlxGetRuleInstanceDataSvc> kGetData([](Call& call, auto& request, 
   if (type && type->playsPerDay > 0 && IsAskedFor("Game.Play", request.expressions)) {
     const bool usedUp = GroupPlaysUsedUp(call.sandbox, call.player, *type);
     committed.Add(
-        Node("Game.Play", {{Key::TEMPLATE_ID, std::to_string(quest.ToLong())}, {Key::COUNT, usedUp ? "1" : "0"}}));
+        RuleNode("Game.Play", {{Key::TEMPLATE_ID, std::to_string(quest.ToLong())}, {Key::COUNT, usedUp ? "1" : "0"}}));
     committed.Last()->ID = committed.Last()->parentID = request.instanceID;
   }
   // A party names its owner, who plays while the others watch.
   const auto party = PartyOf(call.sandbox, request.instanceID);
   if (party && party->owner && IsAskedFor("Character.Player.Owner", request.expressions)) {
-    committed.Add(Node("Character.Player.Owner", {{Key::TEMPLATE_ID, std::to_string(party->quest.ToLong())},
-                                                  {Key::COUNT, "1"},
-                                                  {"PlayerID", std::to_string(party->owner.ToLong())}}));
+    committed.Add(RuleNode("Character.Player.Owner", {{Key::TEMPLATE_ID, std::to_string(party->quest.ToLong())},
+                                                      {Key::COUNT, "1"},
+                                                      {"PlayerID", std::to_string(party->owner.ToLong())}}));
     committed.Last()->ID = committed.Last()->parentID = request.instanceID;
   }
-  answer.property = NodeAbove("Instance", Key::COMMITTED, committed);
+  answer.property = RuleNodeAbove("Instance", Key::COMMITTED, committed);
 });
 
 const Handler<PlxGetRuleCountSvc> kGetCount([](Call& call, auto& request, auto& answer) {
@@ -309,6 +298,20 @@ Ref<PlxRuleProperty> AwardRuleMap(Catalogue& catalogue, int order, List<Ref<PlxR
 
 Ref<ItemRules> RulesOfItem(Catalogue& catalogue, PlxOID itemType) {
   return catalogue.All(kItemRules).Find([&](const auto& rules) { return rules->item == itemType; });
+}
+
+Ref<PlxRuleProperty> RuleNode(std::string_view hierarchy, Map<String, String> values) {
+  const auto node = New<PlxRuleProperty>();
+  node->components = Text::Split(hierarchy, '.');
+  node->properties = values;
+  node->childrenGroup = Map<String, List<Ref<PlxRuleProperty>>>::Create();
+  return node;
+}
+
+Ref<PlxRuleProperty> RuleNodeAbove(std::string_view hierarchy, const char* group, List<Ref<PlxRuleProperty>> children) {
+  const auto node = RuleNode(hierarchy);
+  node->childrenGroup[group] = children ? children : List<Ref<PlxRuleProperty>>::Create();
+  return node;
 }
 
 }  // namespace pelluna::sandbox

@@ -26,6 +26,11 @@ struct BoxPicks : PlxTransportObject {
   void Fields(Wire& wire) override { wire(picks); }
 };
 
+/// A node of a rule tree: its hierarchy, dotted, its properties, and no children yet.
+Ref<PlxRuleProperty> RuleNode(std::string_view hierarchy, Map<String, String> values = Map<String, String>::Create());
+/// A node that keeps `children` under `group`.
+Ref<PlxRuleProperty> RuleNodeAbove(std::string_view hierarchy, const char* group, List<Ref<PlxRuleProperty>> children);
+
 /// A counted objective, as the client reads it.
 Ref<PlxRuleProperty> GoalRule(const Goal& goal, int progress);
 /// Rules and what meeting them gives, evaluated in that order.

@@ -14,6 +14,7 @@
 #include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/players/Accounts.h"
 #include "sandbox/domains/quests/Journal.h"
+#include "sandbox/domains/quests/Rules.h"
 
 namespace pelluna::sandbox {
 namespace {
@@ -24,25 +25,11 @@ using Tree = Ref<PlxRuleProperty>;
 /// How the client reads a quest's dates: the rule's operator tells a start (">") from an end ("<").
 constexpr const char* kDateRule = "System.Second@Stateful:Session@Evaluate:DateTime.Second";
 
-Tree Node(std::string_view hierarchy, Map<String, String> values = Map<String, String>::Create()) {
-  const auto node = New<PlxRuleProperty>();
-  node->components = Text::Split(hierarchy, '.');
-  node->properties = values;
-  node->childrenGroup = Map<String, List<Tree>>::Create();
-  return node;
-}
-
-Tree Above(std::string_view hierarchy, const char* group, List<Tree> children) {
-  const Tree node = Node(hierarchy);
-  node->childrenGroup[group] = children;
-  return node;
-}
-
 Tree DateRule(const char* comparison, DateTime date, bool satisfied) {
-  return Node("Rule", {{Key::EXPRESSION, kDateRule},
-                       {Key::OPERATOR, comparison},
-                       {Key::COUNT_EXPRESSION, "Date.Of." + date.ToString("yyyy-MM-dd HH:mm")},
-                       {Key::SATISFIED, satisfied ? "true" : "false"}});
+  return RuleNode("Rule", {{Key::EXPRESSION, kDateRule},
+                           {Key::OPERATOR, comparison},
+                           {Key::COUNT_EXPRESSION, "Date.Of." + date.ToString("yyyy-MM-dd HH:mm")},
+                           {Key::SATISFIED, satisfied ? "true" : "false"}});
 }
 
 /// A timed event whose prizes are exchanged ends with its exchange.
@@ -118,7 +105,7 @@ List<Tree> DateWindow(const QuestType& quest) {
   auto rules = List<Tree>::Create();
   if (quest.starts) rules.Add(DateRule(">", *quest.starts, now >= *quest.starts));
   if (end) rules.Add(DateRule("<", *end, now < *end));
-  return {Above(Key::AWARD_RULE_MAP, Key::RULE_SETS, {Above("RuleSet", Key::RULES, rules)})};
+  return {RuleNodeAbove(Key::AWARD_RULE_MAP, Key::RULE_SETS, {RuleNodeAbove("RuleSet", Key::RULES, rules)})};
 }
 
 }  // namespace pelluna::sandbox
