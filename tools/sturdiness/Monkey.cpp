@@ -1961,13 +1961,30 @@ std::string Monkey::Coverage::ToString() const {
 
 void Monkey::Mishap() {
   sandbox::Sandbox& server = SandboxRun::Of(driver).Server();
-  // Only calls that the client has made, so that each mishap is likely to meet one.
+  // A mishap that no call met since the last one is let go: one planned for a call that comes rarely, as those of a
+  // login, would otherwise wait for it, and all of them would meet the next login together.
+  if (lastPlanned && server.CallCount(lastPlanned->serviceClass, lastPlanned->type) ==
+                         callsAtLastMishap[{static_cast<int>(lastPlanned->serviceClass), lastPlanned->type}])
+    Note("  no call met the last mishap: let it go");
+  lastPlanned.reset();
+  server.ForgetPlans();
+  // Only calls that the client has made, so that each mishap is likely to meet one before the next; where it made
+  // some since the last mishap, one of those, drawn as often as it came, as a failing network meets what goes on.
   std::vector<sandbox::Mishap> made;
+  std::vector<std::pair<sandbox::Mishap, int>> madeSince;
+  int since = 0;
   for (const auto& [serviceClass, calls] : {std::pair(ServiceClass::UserServer, MessageTables::Commands()),
                                             std::pair(ServiceClass::UserServer, MessageTables::Queries()),
                                             std::pair(ServiceClass::SyncServer, MessageTables::SyncCalls())}) {
     for (const CallClass& call : calls) {
-      if (server.CallCount(serviceClass, call.type) > 0) made.push_back({serviceClass, call.type});
+      const int count = server.CallCount(serviceClass, call.type);
+      if (count == 0) continue;
+      made.push_back({serviceClass, call.type});
+      const int before = std::exchange(callsAtLastMishap[{static_cast<int>(serviceClass), call.type}], count);
+      if (count > before) {
+        madeSince.emplace_back(made.back(), count - before);
+        since += count - before;
+      }
     }
   }
   const float kind = random.Value();
@@ -1984,7 +2001,15 @@ void Monkey::Mishap() {
     Note("sandbox cuts");
     return server.Cut(SandboxRun::Of(driver).PlayerId(options.userName));
   }
-  sandbox::Mishap mishap = random.Pick(made);
+  sandbox::Mishap mishap = made.front();
+  if (since > 0) {
+    for (int drawn = random.Range(0, since); const auto& [each, count] : madeSince) {
+      mishap = each;
+      if ((drawn -= count) < 0) break;
+    }
+  } else {
+    mishap = random.Pick(made);
+  }
   if (kind < 0.5f) {
     mishap.refusal = PlxAC::ERR;
     Note(fmt::format("sandbox refuses {} {}", static_cast<int>(mishap.serviceClass), mishap.type));
@@ -1997,6 +2022,7 @@ void Monkey::Mishap() {
     Note(fmt::format("sandbox loses the answer to {} {}", static_cast<int>(mishap.serviceClass), mishap.type));
   }
   server.Plan(mishap);
+  lastPlanned = mishap;
 }
 
 void Monkey::SignInAgain() {

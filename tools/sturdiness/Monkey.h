@@ -8,12 +8,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/diagnostics/Log.h"
 #include "core/math/Random.h"
 #include "core/object/Ref.h"
 #include "protocol/model/PlxOID.h"
+#include "sandbox/server/Mishap.h"
 #include "tools/driver/Driver.h"
 
 namespace pelluna {
@@ -179,6 +181,10 @@ class Monkey {
   /// Whether the errand under way found so at the stall with fewer coins than the shop asks, and stopped to plan again.
   bool planAgain = false;
   double nextMishap = 0;
+  /// How many calls of each kind, by server and type, the sandbox had received at the last mishap.
+  std::map<std::pair<int, int>, int> callsAtLastMishap;
+  /// The mishap planned last, of those that a call meets, until the next one.
+  std::optional<sandbox::Mishap> lastPlanned;
   /// Where the pet stood at home when the monkey began, from where the home's errands can begin.
   std::optional<Vector3> homeSpot;
   /// The tables that stood in the home when the monkey first saw it, which its errand leaves where they are.
