@@ -1819,6 +1819,19 @@ bool Monkey::GetReady() {
       LogOut();
       continue;
     }
+    // A guide that a character's quest or a challenge's step began lets nothing take a tap but what it points at, as
+    // the way back from editing the home or from the map of its rooms: the child follows it first. One that has just
+    // come may lie for a moment under the panel that began it, which is going.
+    if (Shows(kGuide)) {
+      Try([&] {
+        if (CanReach(kGuide)) {
+          Note("  follow the guide");
+          player.Tap(Target::Path(kGuide));
+        }
+        driver.Advance(1);
+      });
+      continue;
+    }
     // Editing the home is left as a child leaves it, by the button that began it: its errands begin by it.
     if (EditModeControl::EditMode() && CanReach("EditButton")) {
       Try([&] {
@@ -1835,18 +1848,6 @@ bool Monkey::GetReady() {
           player.Tap(Target::Path("MapButton/IsometricView"));
         } else {
           CloseAPanel(player);
-        }
-        driver.Advance(1);
-      });
-      continue;
-    }
-    // A guide that a character's quest or a challenge's step began lets nothing take a tap but what it points at: the
-    // child follows it. One that has just come may lie for a moment under the panel that began it, which is going.
-    if (Shows(kGuide)) {
-      Try([&] {
-        if (CanReach(kGuide)) {
-          Note("  follow the guide");
-          player.Tap(Target::Path(kGuide));
         }
         driver.Advance(1);
       });

@@ -866,19 +866,30 @@ TEST(MonkeyTest, LetsGoAMishapThatNoCallMetBeforeTheNext) {
 
 // A guide that a tap on a challenge's step began covers all but what it points at, the buttons that the errand needs
 // too; it comes as the challenge's panel goes, which covers it for a moment. The errand waits for the guide and follows
-// it first.
+// it first, also over the map of the rooms, whose way back it covers.
 TEST(MonkeyTest, FollowsAGuideThatATapJustBeganBeforeAnErrand) {
-  Driver driver({.name = "monkey-guided"});
-  for (const char* step : {"patience 30", "start as ada", "quest reports \"Garden Helper.Wave\" \"Do.Finish\"",
-                           "quest is \"Garden Helper.Wave\" CLOSED", "tap \"Collect\"", "tap Challenges/Show",
-                           "tap ChallengeTile", "tap Go/ShowMe"}) {
-    JourneyStep::Run(driver, step);
-  }
-  Monkey monkey(driver, Monkey::Options{});
+  const struct {
+    const char* name;
+    std::vector<const char*> before;
+  } cases[] = {
+      {"over the home", {}},
+      {"over the map of the rooms", {"tap \"Rooms\""}},
+  };
+  for (const auto& [name, before] : cases) {
+    SCOPED_TRACE(name);
+    Driver driver({.name = "monkey-guided"});
+    for (const char* step : {"patience 30", "start as ada", "quest reports \"Garden Helper.Wave\" \"Do.Finish\"",
+                             "quest is \"Garden Helper.Wave\" CLOSED", "tap \"Collect\""})
+      JourneyStep::Run(driver, step);
+    for (const char* step : before) JourneyStep::Run(driver, step);
+    for (const char* step : {"tap Challenges/Show", "tap ChallengeTile", "tap Go/ShowMe"})
+      JourneyStep::Run(driver, step);
+    Monkey monkey(driver, Monkey::Options{});
 
-  EXPECT_TRUE(monkey.GoAbout("dress")) << Text::Join("\n", monkey.Diary());
-  EXPECT_EQ(LinesWith(monkey.Diary(), "follow the guide"), 2) << Text::Join("\n", monkey.Diary());
-  driver.Finish();
+    EXPECT_TRUE(monkey.GoAbout("dress")) << Text::Join("\n", monkey.Diary());
+    EXPECT_EQ(LinesWith(monkey.Diary(), "follow the guide"), 2) << Text::Join("\n", monkey.Diary());
+    driver.Finish();
+  }
 }
 
 // A random tap while the home is edited may put the ball toss away: there is then nothing to play at, and the child
