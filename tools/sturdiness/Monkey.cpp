@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <ctime>
+#include <fstream>
 #include <optional>
 #include <span>
 #include <utility>
+
+#include <unistd.h>
 
 #include "client/services/homes/HomeServices.h"
 #include "client/services/items/DockServices.h"
@@ -18,6 +22,7 @@
 #include "client/shell/map/POI.h"
 #include "client/shell/places/PoiController.h"
 #include "core/diagnostics/Failure.h"
+#include "core/object/Counted.h"
 #include "core/time/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -83,6 +88,9 @@ constexpr const char* kMessages = "SystemMessageManager";
 constexpr int kAttemptsToReach = 4;
 /// So long at the login screen, and the monkey signs in itself, as a child would who got there by a tap.
 constexpr float kSecondsAtLogin = 5;
+/// So often, in simulated seconds, the diary notes what a long run might pile up: counted objects, scene objects, the
+/// process's resident memory, and the processor time that a simulated second of play took.
+constexpr double kVitalsEvery = 600;
 
 constexpr std::array kWords = {"hello", "Pip",  "12",  "",  "😀", "a very long name for a pet that does not fit",
                                " ",     "%s%n", "<b>", "\\"};
@@ -1503,7 +1511,12 @@ void Monkey::Play(float seconds) {
     double& stalledFor;
     ~StopWatching() { stalledFor = -1; }
   } stopWatching{stalledFor};
+  double nextVitals = Now();
   while (Now() < end) {
+    if (Now() >= nextVitals) {
+      NoteVitals();
+      nextVitals = Now() + kVitalsEvery;
+    }
     if (World::QuitRequested()) {
       // A window would close here; the child opens the game again.
       Note("the game quit; start it again");
@@ -2091,6 +2104,33 @@ void Monkey::Settle() {
   }
   driver.Advance(15);
   driver.WaitUntil(HasArrived, "the game to be at a place");
+}
+
+void Monkey::NoteVitals() {
+  int64_t sceneObjects = 0;
+  std::vector<Ref<SceneObject>> open;
+  for (const Weak<SceneObject>& root : Scenes::AllRoots()) {
+    if (root) open.push_back(root.Lock());
+  }
+  while (!open.empty()) {
+    const Ref<SceneObject> each = std::move(open.back());
+    open.pop_back();
+    ++sceneObjects;
+    for (const Ref<SceneObject>& child : each->ChildList()) open.push_back(child);
+  }
+  // Pages, then resident pages; Linux only, which is where the runs are measured.
+  int64_t pages = 0;
+  int64_t resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  const double processor = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+  const double played = vitalsAt < 0 ? 0 : Now() - vitalsAt;
+  const std::string perSecond =
+      played > 0 ? fmt::format(", {:.0f} ms of processor a simulated second", 1000 * (processor - processorAt) / played)
+                 : "";
+  vitalsAt = Now();
+  processorAt = processor;
+  Note(fmt::format("  vitals: {} counted objects, {} scene objects, {} MB resident{}", Counted::LiveCount(),
+                   sceneObjects, resident * sysconf(_SC_PAGESIZE) / (1 << 20), perSecond));
 }
 
 void Monkey::Note(std::string line) { diary.push_back(fmt::format("{:8.2f} {}", Now(), std::move(line))); }

@@ -100,6 +100,8 @@ class Monkey {
   bool AnInteractionIsUnderWay();
   /// Adds to the diary what shows, to find what held an errand up.
   void NoteWhatIsUp();
+  /// Adds to the diary what an hour of play might pile up, to see it grow.
+  void NoteVitals();
   void Mishap();
   void SignInAgain();
   /// Logs out by the options, as from a new player that a tap at the login screen made.
@@ -185,6 +187,9 @@ class Monkey {
   std::map<std::pair<int, int>, int> callsAtLastMishap;
   /// The mishap planned last, of those that a call meets, until the next one.
   std::optional<sandbox::Mishap> lastPlanned;
+  /// When the vitals were last noted, and the processor time then.
+  double vitalsAt = -1;
+  double processorAt = 0;
   /// Where the pet stood at home when the monkey began, from where the home's errands can begin.
   std::optional<Vector3> homeSpot;
   /// The tables that stood in the home when the monkey first saw it, which its errand leaves where they are.
