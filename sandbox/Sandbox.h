@@ -91,6 +91,11 @@ class Sandbox {
   std::string ConnectionProof() const;
 
   void Plan(const Mishap& mishap) { mishaps.push_back(mishap); }
+  /// Drops the planned mishaps that no call has met yet, so that one planned for a call that comes rarely, as those of
+  /// a login, does not wait for it.
+  void ForgetPlans() { mishaps.clear(); }
+  /// The planned mishaps that no call has met yet.
+  size_t PlannedMishaps() const { return mishaps.size(); }
   /// Drops the connections of a player, or with none all, as a failing network would.
   void Cut(PlxOID player = {});
   /// While unreachable, it has no connections and its port is closed.

@@ -333,6 +333,22 @@ TEST_F(SandboxTest, CallsLostTogetherTellTheirBalancesOnceAndInOrderAfterTheReLo
   EXPECT_EQ(Owned(sandbox, "ada", "Chair"), 1);
 }
 
+// A refusal planned for a call takes the next one; once the plans are forgotten, those that no call met take none.
+TEST_F(SandboxTest, PlansThatAreForgottenMeetNoLaterCall) {
+  const Mishap refusal{.type = PlxGetInventoryObjectsSvc::kType, .refusal = PlxAC::ERR};
+  sandbox.Plan(refusal);
+  EXPECT_EQ(RefusalOf([&] { ada.Call<PlxGetInventoryObjectsSvc>(); }), PlxAC::ERR);
+  EXPECT_EQ(sandbox.PlannedMishaps(), 0u);
+
+  sandbox.Plan(refusal);
+  sandbox.Plan(refusal);
+  EXPECT_EQ(sandbox.PlannedMishaps(), 2u);
+  sandbox.ForgetPlans();
+  EXPECT_EQ(sandbox.PlannedMishaps(), 0u);
+  EXPECT_EQ(RefusalOf([&] { ada.Call<PlxGetInventoryObjectsSvc>(); }), std::nullopt);
+  EXPECT_EQ(sandbox.PlannedRefusals(ServiceClass::UserServer, PlxGetInventoryObjectsSvc::kType), 1);
+}
+
 // Ben asks Ada to be friends in the very turn in which her connection goes: the sandbox drops it for a bad frame or for
 // falling silent, or her client hangs up. The push that his call queued for her had not left, and no answer of hers
 // repeats it: she hears it after the answer to her re-login.

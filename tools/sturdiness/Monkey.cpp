@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <ctime>
+#include <fstream>
 #include <optional>
 #include <span>
 #include <utility>
+
+#include <unistd.h>
 
 #include "client/services/homes/HomeServices.h"
 #include "client/services/items/DockServices.h"
@@ -18,6 +22,7 @@
 #include "client/shell/map/POI.h"
 #include "client/shell/places/PoiController.h"
 #include "core/diagnostics/Failure.h"
+#include "core/object/Counted.h"
 #include "core/time/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -83,6 +88,9 @@ constexpr const char* kMessages = "SystemMessageManager";
 constexpr int kAttemptsToReach = 4;
 /// So long at the login screen, and the monkey signs in itself, as a child would who got there by a tap.
 constexpr float kSecondsAtLogin = 5;
+/// So often, in simulated seconds, the diary notes what a long run might pile up: counted objects, scene objects, the
+/// process's resident memory, and the processor time that a simulated second of play took.
+constexpr double kVitalsEvery = 600;
 
 constexpr std::array kWords = {"hello", "Pip",  "12",  "",  "😀", "a very long name for a pet that does not fit",
                                " ",     "%s%n", "<b>", "\\"};
@@ -1503,7 +1511,12 @@ void Monkey::Play(float seconds) {
     double& stalledFor;
     ~StopWatching() { stalledFor = -1; }
   } stopWatching{stalledFor};
+  double nextVitals = Now();
   while (Now() < end) {
+    if (Now() >= nextVitals) {
+      NoteVitals();
+      nextVitals = Now() + kVitalsEvery;
+    }
     if (World::QuitRequested()) {
       // A window would close here; the child opens the game again.
       Note("the game quit; start it again");
@@ -1819,6 +1832,19 @@ bool Monkey::GetReady() {
       LogOut();
       continue;
     }
+    // A guide that a character's quest or a challenge's step began lets nothing take a tap but what it points at, as
+    // the way back from editing the home or from the map of its rooms: the child follows it first. One that has just
+    // come may lie for a moment under the panel that began it, which is going.
+    if (Shows(kGuide)) {
+      Try([&] {
+        if (CanReach(kGuide)) {
+          Note("  follow the guide");
+          player.Tap(Target::Path(kGuide));
+        }
+        driver.Advance(1);
+      });
+      continue;
+    }
     // Editing the home is left as a child leaves it, by the button that began it: its errands begin by it.
     if (EditModeControl::EditMode() && CanReach("EditButton")) {
       Try([&] {
@@ -1835,18 +1861,6 @@ bool Monkey::GetReady() {
           player.Tap(Target::Path("MapButton/IsometricView"));
         } else {
           CloseAPanel(player);
-        }
-        driver.Advance(1);
-      });
-      continue;
-    }
-    // A guide that a character's quest or a challenge's step began lets nothing take a tap but what it points at: the
-    // child follows it. One that has just come may lie for a moment under the panel that began it, which is going.
-    if (Shows(kGuide)) {
-      Try([&] {
-        if (CanReach(kGuide)) {
-          Note("  follow the guide");
-          player.Tap(Target::Path(kGuide));
         }
         driver.Advance(1);
       });
@@ -1961,13 +1975,30 @@ std::string Monkey::Coverage::ToString() const {
 
 void Monkey::Mishap() {
   sandbox::Sandbox& server = SandboxRun::Of(driver).Server();
-  // Only calls that the client has made, so that each mishap is likely to meet one.
+  // A mishap that no call met since the last one is let go: one planned for a call that comes rarely, as those of a
+  // login, would otherwise wait for it, and all of them would meet the next login together.
+  if (lastPlanned && server.CallCount(lastPlanned->serviceClass, lastPlanned->type) ==
+                         callsAtLastMishap[{static_cast<int>(lastPlanned->serviceClass), lastPlanned->type}])
+    Note("  no call met the last mishap: let it go");
+  lastPlanned.reset();
+  server.ForgetPlans();
+  // Only calls that the client has made, so that each mishap is likely to meet one before the next; where it made
+  // some since the last mishap, one of those, drawn as often as it came, as a failing network meets what goes on.
   std::vector<sandbox::Mishap> made;
+  std::vector<std::pair<sandbox::Mishap, int>> madeSince;
+  int since = 0;
   for (const auto& [serviceClass, calls] : {std::pair(ServiceClass::UserServer, MessageTables::Commands()),
                                             std::pair(ServiceClass::UserServer, MessageTables::Queries()),
                                             std::pair(ServiceClass::SyncServer, MessageTables::SyncCalls())}) {
     for (const CallClass& call : calls) {
-      if (server.CallCount(serviceClass, call.type) > 0) made.push_back({serviceClass, call.type});
+      const int count = server.CallCount(serviceClass, call.type);
+      if (count == 0) continue;
+      made.push_back({serviceClass, call.type});
+      const int before = std::exchange(callsAtLastMishap[{static_cast<int>(serviceClass), call.type}], count);
+      if (count > before) {
+        madeSince.emplace_back(made.back(), count - before);
+        since += count - before;
+      }
     }
   }
   const float kind = random.Value();
@@ -1984,7 +2015,15 @@ void Monkey::Mishap() {
     Note("sandbox cuts");
     return server.Cut(SandboxRun::Of(driver).PlayerId(options.userName));
   }
-  sandbox::Mishap mishap = random.Pick(made);
+  sandbox::Mishap mishap = made.front();
+  if (since > 0) {
+    for (int drawn = random.Range(0, since); const auto& [each, count] : madeSince) {
+      mishap = each;
+      if ((drawn -= count) < 0) break;
+    }
+  } else {
+    mishap = random.Pick(made);
+  }
   if (kind < 0.5f) {
     mishap.refusal = PlxAC::ERR;
     Note(fmt::format("sandbox refuses {} {}", static_cast<int>(mishap.serviceClass), mishap.type));
@@ -1997,6 +2036,7 @@ void Monkey::Mishap() {
     Note(fmt::format("sandbox loses the answer to {} {}", static_cast<int>(mishap.serviceClass), mishap.type));
   }
   server.Plan(mishap);
+  lastPlanned = mishap;
 }
 
 void Monkey::SignInAgain() {
@@ -2064,6 +2104,33 @@ void Monkey::Settle() {
   }
   driver.Advance(15);
   driver.WaitUntil(HasArrived, "the game to be at a place");
+}
+
+void Monkey::NoteVitals() {
+  int64_t sceneObjects = 0;
+  std::vector<Ref<SceneObject>> open;
+  for (const Weak<SceneObject>& root : Scenes::AllRoots()) {
+    if (root) open.push_back(root.Lock());
+  }
+  while (!open.empty()) {
+    const Ref<SceneObject> each = std::move(open.back());
+    open.pop_back();
+    ++sceneObjects;
+    for (const Ref<SceneObject>& child : each->ChildList()) open.push_back(child);
+  }
+  // Pages, then resident pages; Linux only, which is where the runs are measured.
+  int64_t pages = 0;
+  int64_t resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  const double processor = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+  const double played = vitalsAt < 0 ? 0 : Now() - vitalsAt;
+  const std::string perSecond =
+      played > 0 ? fmt::format(", {:.0f} ms of processor a simulated second", 1000 * (processor - processorAt) / played)
+                 : "";
+  vitalsAt = Now();
+  processorAt = processor;
+  Note(fmt::format("  vitals: {} counted objects, {} scene objects, {} MB resident{}", Counted::LiveCount(),
+                   sceneObjects, resident * sysconf(_SC_PAGESIZE) / (1 << 20), perSecond));
 }
 
 void Monkey::Note(std::string line) { diary.push_back(fmt::format("{:8.2f} {}", Now(), std::move(line))); }

@@ -8,12 +8,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/diagnostics/Log.h"
 #include "core/math/Random.h"
 #include "core/object/Ref.h"
 #include "protocol/model/PlxOID.h"
+#include "sandbox/server/Mishap.h"
 #include "tools/driver/Driver.h"
 
 namespace pelluna {
@@ -98,6 +100,8 @@ class Monkey {
   bool AnInteractionIsUnderWay();
   /// Adds to the diary what shows, to find what held an errand up.
   void NoteWhatIsUp();
+  /// Adds to the diary what an hour of play might pile up, to see it grow.
+  void NoteVitals();
   void Mishap();
   void SignInAgain();
   /// Logs out by the options, as from a new player that a tap at the login screen made.
@@ -179,6 +183,13 @@ class Monkey {
   /// Whether the errand under way found so at the stall with fewer coins than the shop asks, and stopped to plan again.
   bool planAgain = false;
   double nextMishap = 0;
+  /// How many calls of each kind, by server and type, the sandbox had received at the last mishap.
+  std::map<std::pair<int, int>, int> callsAtLastMishap;
+  /// The mishap planned last, of those that a call meets, until the next one.
+  std::optional<sandbox::Mishap> lastPlanned;
+  /// When the vitals were last noted, and the processor time then.
+  double vitalsAt = -1;
+  double processorAt = 0;
   /// Where the pet stood at home when the monkey began, from where the home's errands can begin.
   std::optional<Vector3> homeSpot;
   /// The tables that stood in the home when the monkey first saw it, which its errand leaves where they are.

@@ -847,21 +847,49 @@ TEST(MonkeyTest, FailsAGameThatStallsOutsideALoadingScreen) {
   driver.Finish();
 }
 
+// Each mishap that the sandbox is asked for meets a call before the next comes, or is let go. One planned for a call
+// that only a login makes used to wait for the next login, and those of an hour of play refused, cut or held up one
+// sign-in after another once the game was started again, for longer than a stall.
+TEST(MonkeyTest, LetsGoAMishapThatNoCallMetBeforeTheNext) {
+  Driver driver({.name = "monkey-mishaps"});
+  for (const char* step : {"patience 30", "start as ada"}) JourneyStep::Run(driver, step);
+  sandbox::Sandbox& server = SandboxRun::Of(driver).Server();
+  Monkey monkey(driver, {.secondsBetweenMishaps = 5});
+  size_t most = 0;
+  driver.OnFrame([&] { most = std::max(most, server.PlannedMishaps()); });
+
+  monkey.Play(120);
+  EXPECT_LE(most, 1u) << Text::Join("\n", monkey.Diary());
+  EXPECT_GT(server.PlannedRefusals(), 0) << Text::Join("\n", monkey.Diary());
+  driver.Finish();
+}
+
 // A guide that a tap on a challenge's step began covers all but what it points at, the buttons that the errand needs
 // too; it comes as the challenge's panel goes, which covers it for a moment. The errand waits for the guide and follows
-// it first.
+// it first, also over the map of the rooms, whose way back it covers.
 TEST(MonkeyTest, FollowsAGuideThatATapJustBeganBeforeAnErrand) {
-  Driver driver({.name = "monkey-guided"});
-  for (const char* step : {"patience 30", "start as ada", "quest reports \"Garden Helper.Wave\" \"Do.Finish\"",
-                           "quest is \"Garden Helper.Wave\" CLOSED", "tap \"Collect\"", "tap Challenges/Show",
-                           "tap ChallengeTile", "tap Go/ShowMe"}) {
-    JourneyStep::Run(driver, step);
-  }
-  Monkey monkey(driver, Monkey::Options{});
+  const struct {
+    const char* name;
+    std::vector<const char*> before;
+  } cases[] = {
+      {"over the home", {}},
+      {"over the map of the rooms", {"tap \"Rooms\""}},
+  };
+  for (const auto& [name, before] : cases) {
+    SCOPED_TRACE(name);
+    Driver driver({.name = "monkey-guided"});
+    for (const char* step : {"patience 30", "start as ada", "quest reports \"Garden Helper.Wave\" \"Do.Finish\"",
+                             "quest is \"Garden Helper.Wave\" CLOSED", "tap \"Collect\""})
+      JourneyStep::Run(driver, step);
+    for (const char* step : before) JourneyStep::Run(driver, step);
+    for (const char* step : {"tap Challenges/Show", "tap ChallengeTile", "tap Go/ShowMe"})
+      JourneyStep::Run(driver, step);
+    Monkey monkey(driver, Monkey::Options{});
 
-  EXPECT_TRUE(monkey.GoAbout("dress")) << Text::Join("\n", monkey.Diary());
-  EXPECT_EQ(LinesWith(monkey.Diary(), "follow the guide"), 2) << Text::Join("\n", monkey.Diary());
-  driver.Finish();
+    EXPECT_TRUE(monkey.GoAbout("dress")) << Text::Join("\n", monkey.Diary());
+    EXPECT_EQ(LinesWith(monkey.Diary(), "follow the guide"), 2) << Text::Join("\n", monkey.Diary());
+    driver.Finish();
+  }
 }
 
 // A random tap while the home is edited may put the ball toss away: there is then nothing to play at, and the child
